@@ -1,0 +1,53 @@
+#pragma once
+// Resource lookup through ordered search paths, and the writable directory.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    // Drops the instance; the next getInstance() starts from a clean state (tests).
+    static void destroyInstance();
+
+    // Relative search paths are taken from this folder. Default: the current directory.
+    void setResourceRoot(const std::string& root);
+    const std::string& getResourceRoot() const { return _resourceRoot; }
+
+    // Appends as given; duplicates are kept and the first folder holding a file wins.
+    void addSearchPath(const std::string& path);
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+
+    // The full path of the first match of a bare name, an absolute path as it is
+    // when it exists, or "" when nothing holds it. With no search paths the
+    // resource root itself is searched.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+
+    // Whole-file reads by name or full path; empty when the file cannot be read.
+    std::string getStringFromFile(const std::string& name) const;
+    std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+
+    // Always ends with '/'. Set per test to a fresh temporary folder.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+    // Atomic whole-file write: a temporary file in the same folder, flushed, then
+    // renamed over the target. On failure returns false and the old file stays whole.
+    bool writeStringToFile(const std::string& data, const std::string& fullPath);
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath);
+
+    bool removeFile(const std::string& fullPath);
+    bool createDirectory(const std::string& path);
+
+private:
+    FileUtils();
+    std::string _resourceRoot;
+    std::vector<std::string> _searchPaths;
+    std::string _writablePath;
+};
+
+}  // namespace engine

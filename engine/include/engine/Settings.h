@@ -1,0 +1,37 @@
+#pragma once
+// The key-value settings store, persisted as one file in the writable directory
+// with the atomic write; every set is written through at once.
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Settings {
+public:
+    static Settings* getInstance();
+    // Drops the instance (tests); the next getInstance() reads the file again.
+    static void destroyInstance();
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    float getFloatForKey(const std::string& key, float defaultValue = 0.0f);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setFloatForKey(const std::string& key, float value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    // Writes the store now; false (and a log line) when the write failed.
+    bool flush();
+
+    // File name inside the writable directory.
+    static constexpr const char* FILE_NAME = "settings.json";
+
+private:
+    Settings();
+    void load();
+    std::map<std::string, std::string> _values;
+};
+
+}  // namespace engine
