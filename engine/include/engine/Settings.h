@@ -31,7 +31,10 @@ public:
 private:
     Settings();
     void load();
+    void setValue(const std::string& key, const std::string& value);
     std::map<std::string, std::string> _values;
+    // Where the store was read from; later writes go back there.
+    std::string _path;
 };
 
 }  // namespace engine
