@@ -110,6 +110,20 @@ TEST_F(ClippingNodeTest, StencilMayRemoveItsClippingNodeFromItsOwnAction) {
     EXPECT_TRUE(stencil.expired());
 }
 
+// A closed iris stays until its scene goes; the replace takes the stencil's actions down with it.
+TEST_F(ClippingNodeTest, ReplacedSceneTakesItsStencilDown) {
+    DrawNode* iris = makeIris();
+    ClippingNode* clip = ClippingNode::create(iris);
+    clip->setInverted(true);
+    scene->addChild(clip);
+    iris->runAction(engine::ScaleTo::create(2, 0));
+    engine::WeakHandle<DrawNode> stencil = iris;
+    stepFor(1);
+    director()->replaceScene(engine::Scene::create());
+    stepFor(0.1f);
+    EXPECT_TRUE(stencil.expired());
+}
+
 TEST_F(ClippingNodeTest, StencilEntersLeavesAndIsReplacedWithItsClippingNode) {
     ClippingNode* clip = ClippingNode::create();
     EXPECT_EQ(clip->getStencil(), nullptr);
