@@ -21,7 +21,7 @@ public:
         float radius = 0.0f;
         // Polygons: the border width; lines: the line width when drawn. 0 otherwise.
         float width = 0.0f;
-        // Segments, dots and lines are drawn in `fill`; polygons have both.
+        // Segments, dots and lines are drawn in `fill` (and `border` repeats it); polygons have both.
         Color4F fill;
         Color4F border;
     };
@@ -60,6 +60,9 @@ public:
     bool coversPoint(const Vec2& point, float alphaThreshold = 1.0f) const;
 
 private:
+    void add(Primitive::Kind kind, std::vector<Vec2> points, float radius, float width, const Color4F& fill,
+             const Color4F& border);
+
     std::vector<Primitive> _primitives;
     float _lineWidth = DEFAULT_LINE_WIDTH;
 };

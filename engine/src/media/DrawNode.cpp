@@ -26,22 +26,24 @@ std::string DrawNode::describe() const {
     return Node::describe() + " primitives=" + std::to_string(_primitives.size());
 }
 
-void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color) {
+void DrawNode::add(Primitive::Kind kind, std::vector<Vec2> points, float radius, float width, const Color4F& fill,
+                   const Color4F& border) {
     Primitive p;
-    p.kind = Primitive::Kind::SEGMENT;
-    p.points = {from, to};
+    p.kind = kind;
+    p.points = std::move(points);
     p.radius = radius;
-    p.fill = color;
+    p.width = width;
+    p.fill = fill;
+    p.border = border;
     _primitives.push_back(std::move(p));
 }
 
+void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color) {
+    add(Primitive::Kind::SEGMENT, {from, to}, radius, 0.0f, color, color);
+}
+
 void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color) {
-    Primitive p;
-    p.kind = Primitive::Kind::DOT;
-    p.points = {position};
-    p.radius = radius;
-    p.fill = color;
-    _primitives.push_back(std::move(p));
+    add(Primitive::Kind::DOT, {position}, radius, 0.0f, color, color);
 }
 
 void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillColor, float borderWidth,
@@ -51,13 +53,8 @@ void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillCol
             points ? count : 0);
         return;
     }
-    Primitive p;
-    p.kind = Primitive::Kind::POLYGON;
-    p.points.assign(points, points + count);
-    p.width = borderWidth;
-    p.fill = fillColor;
-    p.border = borderColor;
-    _primitives.push_back(std::move(p));
+    add(Primitive::Kind::POLYGON, std::vector<Vec2>(points, points + count), 0.0f, borderWidth, fillColor,
+        borderColor);
 }
 
 void DrawNode::drawPolygon(const std::vector<Vec2>& points, const Color4F& fillColor, float borderWidth,
@@ -70,12 +67,7 @@ void DrawNode::drawSolidPolygon(const Vec2* points, int count, const Color4F& co
 }
 
 void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color) {
-    Primitive p;
-    p.kind = Primitive::Kind::LINE;
-    p.points = {from, to};
-    p.width = _lineWidth;
-    p.fill = color;
-    _primitives.push_back(std::move(p));
+    add(Primitive::Kind::LINE, {from, to}, 0.0f, _lineWidth, color, color);
 }
 
 bool DrawNode::coversPoint(const Vec2& point, float alphaThreshold) const {
