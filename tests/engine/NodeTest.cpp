@@ -119,8 +119,9 @@ TEST_F(NodeTest, ANodeWithAParentIsRefusedAndLogged) {
     Node* child = named("Sofa");
     first->addChild(child);
     LogCapture capture;
-    second->addChild(child);
+    second->addChild(child, 0, "Renamed");
     EXPECT_EQ(child->getParent(), first);
+    EXPECT_EQ(child->getName(), "Sofa");
     EXPECT_EQ(second->getChildrenCount(), 0u);
     EXPECT_TRUE(capture.contains("\"Sofa\" already has a parent"));
     child->addChild(first);  // a cycle
