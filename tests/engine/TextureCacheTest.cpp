@@ -183,9 +183,16 @@ TEST_F(TextureCacheTest, RemovalByNameAndRemoveAll) {
     ASSERT_NE(reloaded, nullptr);
     EXPECT_EQ(reloaded->getPixelsWide(), 2);
 
+    // A texture someone retained outlives its removal from the cache.
+    Texture2D* kept = cache->getTextureForKey("2.png");
+    kept->retain();
+    EXPECT_EQ(kept->getReferenceCount(), 2u);
     cache->removeAllTextures();
     EXPECT_EQ(cache->getTextureCount(), 0u);
     EXPECT_EQ(cache->getTextureForKey("0.png"), nullptr);
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+    EXPECT_EQ(kept->getPixelsWide(), 3);
+    kept->release();
 }
 
 TEST_F(TextureCacheTest, CompletionsOfADestroyedCacheAreDropped) {
