@@ -14,16 +14,13 @@ using namespace engine;
 
 namespace {
 
-class ActionsTest : public EngineTest {
+class ActionsTest : public RunningSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        director()->runWithScene(scene);
+        RunningSceneTest::SetUp();
         node = Node::create();
         scene->addChild(node);
     }
-    Scene* scene = nullptr;
     Node* node = nullptr;
 };
 

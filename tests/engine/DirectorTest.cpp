@@ -82,8 +82,7 @@ TEST_F(DirectorTest, ReplaceAskedFromAnOldSceneActionHappensAtTheEndOfThatStep) 
 }
 
 TEST_F(DirectorTest, ReplaceWhenIdleIsImmediateAndTheLastAskWins) {
-    Scene* a = Scene::create();
-    director()->runWithScene(a);
+    Scene* a = runScene();
     EXPECT_EQ(director()->getRunningScene(), a);
     Scene* b = Scene::create();
     Scene* c = Scene::create();
@@ -98,8 +97,7 @@ TEST_F(DirectorTest, ReplaceWhenIdleIsImmediateAndTheLastAskWins) {
 }
 
 TEST_F(DirectorTest, DuringAFadeBothScenesRunAndNoTouchArrives) {
-    Scene* oldScene = Scene::create();
-    director()->runWithScene(oldScene);
+    Scene* oldScene = runScene();
     Scene* newScene = Scene::create();
     Node* oldNode = Node::create();
     Node* newNode = Node::create();
@@ -133,8 +131,7 @@ TEST_F(DirectorTest, DuringAFadeBothScenesRunAndNoTouchArrives) {
 }
 
 TEST_F(DirectorTest, ATouchUnderWayWhenAFadeStartsReachesNobody) {
-    Scene* oldScene = Scene::create();
-    director()->runWithScene(oldScene);
+    Scene* oldScene = runScene();
     int began = 0, ended = 0;
     auto* listener = countTouches(oldScene, &began);
     listener->onTouchEnded = [&](Touch*, Event*) { ++ended; };
@@ -147,8 +144,7 @@ TEST_F(DirectorTest, ATouchUnderWayWhenAFadeStartsReachesNobody) {
 }
 
 TEST_F(DirectorTest, PausedHoldsTimeStoppedOnlyDrainsMainThreadWork) {
-    Scene* scene = Scene::create();
-    director()->runWithScene(scene);
+    Scene* scene = runScene();
     Node* node = Node::create();
     scene->addChild(node);
     node->runAction(MoveBy::create(1, Vec2(60, 0)));
@@ -200,8 +196,7 @@ TEST_F(DirectorTest, ShowAllScalesByTheSmallerRatioAndLetterboxes) {
 }
 
 TEST_F(DirectorTest, ResetTearsEverythingDown) {
-    Scene* scene = Scene::create();
-    director()->runWithScene(scene);
+    Scene* scene = runScene();
     WeakHandle<Scene> handle(scene);
     Node* node = Node::create();
     scene->addChild(node);

@@ -31,13 +31,8 @@ struct Spec {
     float rotation = 0;
 };
 
-class EventDispatcherTest : public EngineTest {
+class EventDispatcherTest : public RunningSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        director()->runWithScene(scene);
-    }
 
     EventListenerTouchOneByOne* listen(Node* node, bool swallow = false) {
         auto* l = EventListenerTouchOneByOne::create();
@@ -73,7 +68,6 @@ protected:
 
     static EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
 
-    Scene* scene = nullptr;
     std::map<std::string, Node*> nodes;
     std::string trace;
 };

@@ -26,8 +26,7 @@ TEST_F(LayerTest, ColourLayerIsWindowSizedAtTheOriginWithItsAlphaAsOpacity) {
 }
 
 TEST_F(LayerTest, ColourLayerFadesWithoutFadingItsChildren) {
-    Scene* scene = Scene::create();
-    director()->runWithScene(scene);
+    Scene* scene = runScene();
     LayerColor* layer = LayerColor::create(Color4B(0, 0, 0, 0));
     Node* button = Node::create();
     layer->addChild(button);

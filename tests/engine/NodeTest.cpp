@@ -272,8 +272,7 @@ TEST_F(NodeTest, EntersAndExitsWithTheRunningTree) {
 }
 
 TEST_F(NodeTest, ActionsAddedBeforeEnteringStartWhenItEnters) {
-    Scene* scene = Scene::create();
-    director()->runWithScene(scene);
+    Scene* scene = runScene();
     Node* node = Node::create();
     node->retain();  // kept off the tree across steps
     node->runAction(FadeTo::create(1.0f, 0));
@@ -290,8 +289,7 @@ TEST_F(NodeTest, ActionsAddedBeforeEnteringStartWhenItEnters) {
 }
 
 TEST_F(NodeTest, LeavingWithCleanupDropsActionsAndSchedules) {
-    Scene* scene = Scene::create();
-    director()->runWithScene(scene);
+    Scene* scene = runScene();
     Node* node = Node::create();
     Node* child = Node::create();
     node->addChild(child);
@@ -312,8 +310,7 @@ TEST_F(NodeTest, LeavingWithCleanupDropsActionsAndSchedules) {
 }
 
 TEST_F(NodeTest, ReparentingKeepsRunningActions) {
-    Scene* scene = Scene::create();
-    director()->runWithScene(scene);
+    Scene* scene = runScene();
     Node* from = Node::create();
     Node* to = Node::create();
     scene->addChild(from);
@@ -333,8 +330,7 @@ TEST_F(NodeTest, ReparentingKeepsRunningActions) {
 }
 
 TEST_F(NodeTest, ACallbackMayRemoveItsNodeOrAnAncestor) {
-    Scene* scene = Scene::create();
-    director()->runWithScene(scene);
+    Scene* scene = runScene();
     Node* grand = Node::create();
     Node* parent = Node::create();
     Node* self = Node::create();

@@ -25,14 +25,8 @@ struct Ticker : Node {
     float total = 0;
 };
 
-class SchedulerTest : public EngineTest {
+class SchedulerTest : public RunningSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        director()->runWithScene(scene);
-    }
-    Scene* scene = nullptr;
 };
 
 }  // namespace

@@ -23,8 +23,7 @@ struct SelfWatcher : Node {
 using WeakHandleTest = EngineTest;
 
 TEST_F(WeakHandleTest, EmptiesWhenTheNodeIsDestroyed) {
-    Scene* scene = Scene::create();
-    director()->runWithScene(scene);
+    Scene* scene = runScene();
     Node* blocker = LayerColor::create(Color4B(0, 0, 0, 0));
     scene->addChild(blocker);
     WeakHandle<Node> held(blocker);

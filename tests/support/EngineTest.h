@@ -13,6 +13,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/MainThread.h"
+#include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Texture.h"
 #include "engine/Types.h"
@@ -26,6 +27,12 @@ protected:
     void TearDown() override { resetEngine(); }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
+    // A new empty scene, running at once.
+    static engine::Scene* runScene() {
+        engine::Scene* scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        return scene;
+    }
     // Ends with '/'; removed with everything in it after the test.
     std::string writablePath() const { return _writable.path(); }
 
@@ -49,4 +56,14 @@ private:
     }
 
     TempDir _writable;
+};
+
+// With a running empty scene in `scene`.
+class RunningSceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = runScene();
+    }
+    engine::Scene* scene = nullptr;
 };
