@@ -108,6 +108,9 @@ TEST_F(DirectorTest, DuringAFadeBothScenesRunAndNoTouchArrives) {
     countTouches(newScene, &newTouches);
     oldNode->runAction(MoveBy::create(1, Vec2(100, 0)));
     newNode->runAction(MoveBy::create(1, Vec2(0, 100)));
+    int oldTimer = 0, newTimer = 0;
+    oldNode->schedule([&](float) { ++oldTimer; }, 0.5f, "tick");
+    newNode->schedule([&](float) { ++newTimer; }, 0.5f, "tick");
     WeakHandle<Scene> oldHandle(oldScene);
 
     director()->replaceSceneWithFade(newScene, 2.0f, Color3B(255, 255, 255));
@@ -117,6 +120,8 @@ TEST_F(DirectorTest, DuringAFadeBothScenesRunAndNoTouchArrives) {
     stepFor(1);
     EXPECT_NEAR(oldNode->getPositionX(), 100, 1e-3);
     EXPECT_NEAR(newNode->getPositionY(), 100, 1e-3);
+    EXPECT_EQ(oldTimer, 2);
+    EXPECT_EQ(newTimer, 2);
     EXPECT_NEAR(director()->getTransitionProgress(), 0.5f, 1e-3);
     tap(Vec2(320, 568));
     EXPECT_EQ(oldTouches + newTouches, 0);
