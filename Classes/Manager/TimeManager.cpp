@@ -3,10 +3,21 @@
 #include <cstdio>
 #include <ctime>
 
-TimeManager* TimeManager::getInstance() {
-    static TimeManager* instance = new TimeManager();
-    return instance;
+namespace {
+TimeManager* s_instance = nullptr;
 }
+
+TimeManager* TimeManager::getInstance() {
+    if (!s_instance) {
+        s_instance = create();
+        if (s_instance) s_instance->retain();
+    }
+    return s_instance;
+}
+
+TimeManager* TimeManager::create() { return engine::createAutoreleased<TimeManager>(); }
+
+bool TimeManager::init() { return engine::Node::init(); }
 
 std::string TimeManager::getCurrentTime(const std::string& pattern) {
     return format(getCurrentTimeForInteger(), pattern);

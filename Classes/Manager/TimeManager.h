@@ -3,7 +3,9 @@
 // formats, and the current moment in seconds. Main thread only (one shared buffer).
 #include <string>
 
-class TimeManager {
+#include "engine/Node.h"
+
+class TimeManager : public engine::Node {
 public:
     struct formatList {
         static constexpr const char* DEFALUT = "%Y/%m/%d %H:%M:%S";
@@ -13,6 +15,8 @@ public:
     };
 
     static TimeManager* getInstance();
+    static TimeManager* create();
+    bool init() override;
 
     // Local time; empty when the result does not fit the 254-byte buffer.
     std::string getCurrentTime(const std::string& format);
@@ -25,7 +29,6 @@ public:
     long getCurrentTimeForInteger() const;
 
 private:
-    TimeManager() = default;
     std::string format(long seconds, const std::string& format);
 
     static constexpr size_t BUFFER_SIZE = 255;
