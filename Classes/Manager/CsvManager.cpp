@@ -3,28 +3,13 @@
 #include <cstdio>
 
 #include "Common/CsvData.h"
+#include "Common/SharedInstance.h"
 #include "Constants/CsvConstants.h"
 #include "engine/Application.h"
 
-namespace {
-CsvManager* s_instance = nullptr;
-}
+CsvManager* CsvManager::getInstance() { return SharedInstance<CsvManager>::get(); }
 
-CsvManager* CsvManager::getInstance() {
-    if (!s_instance) {
-        s_instance = create();
-        if (s_instance) s_instance->retain();
-    }
-    return s_instance;
-}
-
-void CsvManager::destroyInstanceForTests() {
-    if (!s_instance) return;
-    CsvManager* old = s_instance;
-    s_instance = nullptr;
-    old->_tables.clear();
-    old->release();
-}
+void CsvManager::destroyInstanceForTests() { SharedInstance<CsvManager>::drop(); }
 
 CsvManager* CsvManager::create() { return engine::createAutoreleased<CsvManager>(); }
 
@@ -50,44 +35,34 @@ CsvData* CsvManager::createCsvData(const std::string& fileName) {
     return table;
 }
 
-bool CsvManager::save(const std::string& fileName) {
+CsvData* CsvManager::tableFor(const std::string& fileName, const char* failureLine) {
     CsvData* table = getCsvData(fileName);
-    if (!table) {
-        std::printf("保存できませんでした。 NotFound fileName = %s\n", fileName.c_str());
-        return false;
-    }
-    return table->save();
+    if (!table) std::printf("%s NotFound fileName = %s\n", failureLine, fileName.c_str());
+    return table;
+}
+
+bool CsvManager::save(const std::string& fileName) {
+    CsvData* table = tableFor(fileName, "保存できませんでした。");
+    return table && table->save();
 }
 
 bool CsvManager::addValue(const std::string& fileName, const std::vector<std::string>& row) {
-    CsvData* table = getCsvData(fileName);
-    if (!table) {
-        std::printf("追加できませんでした。 NotFound fileName = %s\n", fileName.c_str());
-        return false;
-    }
-    table->addValue(row);
-    return true;
+    CsvData* table = tableFor(fileName, "追加できませんでした。");
+    if (table) table->addValue(row);
+    return table != nullptr;
 }
 
 bool CsvManager::removeValue(const std::string& fileName, const std::string& id) {
-    CsvData* table = getCsvData(fileName);
-    if (!table) {
-        std::printf("追加できませんでした。 NotFound fileName = %s\n", fileName.c_str());
-        return false;
-    }
-    table->removeValue(id);
-    return true;
+    CsvData* table = tableFor(fileName, "追加できませんでした。");
+    if (table) table->removeValue(id);
+    return table != nullptr;
 }
 
 bool CsvManager::setValue(const std::string& fileName, const std::string& id, const std::string& key,
                           const std::string& value) {
-    CsvData* table = getCsvData(fileName);
-    if (!table) {
-        std::printf("更新できませんでした。 NotFound fileName = %s\n", fileName.c_str());
-        return false;
-    }
-    table->setValue(id, key, value);
-    return true;
+    CsvData* table = tableFor(fileName, "更新できませんでした。");
+    if (table) table->setValue(id, key, value);
+    return table != nullptr;
 }
 
 void CsvManager::saveAll() {

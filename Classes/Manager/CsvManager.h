@@ -34,6 +34,8 @@ public:
 
 private:
     std::string tableName(const std::string& fileName) const;
+    // The table, or null after the failure line on the standard output.
+    CsvData* tableFor(const std::string& fileName, const char* failureLine);
 
     engine::Map<std::string, CsvData*> _tables;
 };

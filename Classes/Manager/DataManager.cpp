@@ -1,28 +1,16 @@
 #include "Manager/DataManager.h"
 
+#include "Common/SharedInstance.h"
 #include "Manager/TimeManager.h"
 #include "engine/Settings.h"
 
 namespace {
-DataManager* s_instance = nullptr;
-
 engine::Settings* store() { return engine::Settings::getInstance(); }
 }  // namespace
 
-DataManager* DataManager::getInstance() {
-    if (!s_instance) {
-        s_instance = create();
-        if (s_instance) s_instance->retain();
-    }
-    return s_instance;
-}
+DataManager* DataManager::getInstance() { return SharedInstance<DataManager>::get(); }
 
-void DataManager::destroyInstanceForTests() {
-    if (!s_instance) return;
-    DataManager* old = s_instance;
-    s_instance = nullptr;
-    old->release();
-}
+void DataManager::destroyInstanceForTests() { SharedInstance<DataManager>::drop(); }
 
 DataManager* DataManager::create() { return engine::createAutoreleased<DataManager>(); }
 

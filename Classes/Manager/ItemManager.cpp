@@ -2,17 +2,10 @@
 
 #include <unordered_map>
 
-#include "Common/Common.h"
-#include "Common/CsvData.h"
 #include "Common/Item.h"
-#include "Constants/CsvConstants.h"
-#include "Manager/CsvManager.h"
-#include "engine/Log.h"
+#include "Common/SharedInstance.h"
 
 namespace {
-
-ItemManager* s_instance = nullptr;
-constexpr int FIRST_ITEM = 1001;
 
 const std::unordered_map<int, const char*>& pictures() {
     static const std::unordered_map<int, const char*> table = {
@@ -37,42 +30,19 @@ const std::unordered_map<int, const char*>& pictures() {
 
 }  // namespace
 
-ItemManager* ItemManager::getInstance() {
-    if (!s_instance) {
-        s_instance = create();
-        if (s_instance) s_instance->retain();
-    }
-    return s_instance;
-}
+ItemManager* ItemManager::getInstance() { return SharedInstance<ItemManager>::get(); }
 
-void ItemManager::destroyInstanceForTests() {
-    if (!s_instance) return;
-    ItemManager* old = s_instance;
-    s_instance = nullptr;
-    old->_items.clear();
-    old->release();
-}
+void ItemManager::destroyInstanceForTests() { SharedInstance<ItemManager>::drop(); }
 
 ItemManager* ItemManager::create() { return engine::createAutoreleased<ItemManager>(); }
 
 bool ItemManager::init() {
     if (!engine::Node::init()) return false;
-    CsvData* table = CsvManager::getInstance()->getCsvData(CsvConstants::FileName::ITEM);
-    if (!table) return true;
-    for (const std::string& id : table->getValues(CsvConstants::Keys::ID)) _items.pushBack(Item::createWithId(id));
+    _items.load();
     return true;
 }
 
-Item* ItemManager::getItem(int type) {
-    const long index = static_cast<long>(type) - FIRST_ITEM;
-    const std::string id = Vantor::Common::to_string(type);
-    if (index >= 0 && index < static_cast<long>(_items.size())) {
-        Item* item = _items.at(static_cast<size_t>(index));
-        if (item->getId() == id) return item;
-    }
-    engine::log("Item.csv: item %d is not at its place (%zu rows)", type, _items.size());
-    return Item::createWithId(id);
-}
+Item* ItemManager::getItem(int type) { return _items.at(type); }
 
 std::string ItemManager::getItemFileName(int type) {
     if (type == NONE) return "";

@@ -4,10 +4,10 @@
 // come with the item bar.
 #include <string>
 
+#include "Common/Item.h"
+#include "Common/RecordList.h"
+#include "Constants/CsvConstants.h"
 #include "engine/Node.h"
-#include "engine/Vector.h"
-
-class Item;
 
 class ItemManager : public engine::Node {
 public:
@@ -30,5 +30,5 @@ public:
     static void destroyInstanceForTests();
 
 private:
-    engine::Vector<Item*> _items;
+    RecordList<Item> _items{CsvConstants::FileName::ITEM, "item", 1001};
 };

@@ -5,6 +5,7 @@
 #include "Common/CsvData.h"
 #include "Common/Hint.h"
 #include "Common/Item.h"
+#include "Common/SharedInstance.h"
 #include "Constants/CsvConstants.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
@@ -32,8 +33,6 @@ namespace Common = Vantor::Common;
 
 namespace {
 
-ProgressManager* s_instance = nullptr;
-constexpr int FIRST_CONDITION = 2001;
 
 // Both flags of an item row back to "0": got first, then used.
 void clearItem(CsvData* items, const std::string& id) {
@@ -43,44 +42,19 @@ void clearItem(CsvData* items, const std::string& id) {
 
 }  // namespace
 
-ProgressManager* ProgressManager::getInstance() {
-    if (!s_instance) {
-        s_instance = create();
-        if (s_instance) s_instance->retain();
-    }
-    return s_instance;
-}
+ProgressManager* ProgressManager::getInstance() { return SharedInstance<ProgressManager>::get(); }
 
-void ProgressManager::destroyInstanceForTests() {
-    if (!s_instance) return;
-    ProgressManager* old = s_instance;
-    s_instance = nullptr;
-    old->_conditions.clear();
-    old->release();
-}
+void ProgressManager::destroyInstanceForTests() { SharedInstance<ProgressManager>::drop(); }
 
 ProgressManager* ProgressManager::create() { return engine::createAutoreleased<ProgressManager>(); }
 
 bool ProgressManager::init() {
     if (!engine::Node::init()) return false;
-    CsvData* table = CsvManager::getInstance()->getCsvData(CsvConstants::FileName::CONDITION);
-    if (!table) return true;
-    for (const std::string& id : table->getValues(CsvConstants::Keys::ID)) {
-        _conditions.pushBack(Condition::createWithId(id));
-    }
+    _conditions.load();
     return true;
 }
 
-Condition* ProgressManager::getCondition(int type) {
-    const long index = static_cast<long>(type) - FIRST_CONDITION;
-    const std::string id = Common::to_string(type);
-    if (index >= 0 && index < static_cast<long>(_conditions.size())) {
-        Condition* condition = _conditions.at(static_cast<size_t>(index));
-        if (condition->getId() == id) return condition;
-    }
-    engine::log("Condition.csv: condition %d is not at its place (%zu rows)", type, _conditions.size());
-    return Condition::createWithId(id);
-}
+Condition* ProgressManager::getCondition(int type) { return _conditions.at(type); }
 
 void ProgressManager::complateCondition(int type) {
     if (Condition* condition = getCondition(type)) condition->complate();

@@ -5,10 +5,11 @@
 #include <array>
 #include <string>
 
+#include "Common/Condition.h"
+#include "Common/RecordList.h"
+#include "Constants/CsvConstants.h"
 #include "engine/Node.h"
-#include "engine/Vector.h"
 
-class Condition;
 class Hint;
 
 class ProgressManager : public engine::Node {
@@ -54,6 +55,6 @@ private:
     void resetFusuma();
     int fusumaValue(int type) const;
 
-    engine::Vector<Condition*> _conditions;
+    RecordList<Condition> _conditions{CsvConstants::FileName::CONDITION, "condition", 2001};
     std::array<int, 2> _fusumaValues = {100, 200};
 };

@@ -3,17 +3,9 @@
 #include <cstdio>
 #include <ctime>
 
-namespace {
-TimeManager* s_instance = nullptr;
-}
+#include "Common/SharedInstance.h"
 
-TimeManager* TimeManager::getInstance() {
-    if (!s_instance) {
-        s_instance = create();
-        if (s_instance) s_instance->retain();
-    }
-    return s_instance;
-}
+TimeManager* TimeManager::getInstance() { return SharedInstance<TimeManager>::get(); }
 
 TimeManager* TimeManager::create() { return engine::createAutoreleased<TimeManager>(); }
 
