@@ -44,15 +44,7 @@ DrawNode* makeSquare(float side, const Color4F& color = kWhite) {
     return square;
 }
 
-class ClippingNodeTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = engine::Scene::create();
-        director()->runWithScene(scene);
-    }
-    engine::Scene* scene = nullptr;
-};
+class ClippingNodeTest : public RunningSceneTest {};
 
 const Vec2 kCentre(320, 568);
 const Vec2 kCorner(1, 1);  // about 651 from the centre

@@ -10,7 +10,6 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Scene.h"
 #include "engine/WeakHandle.h"
 
 using engine::ParticleDefinition;
@@ -19,20 +18,13 @@ using engine::Vec2;
 
 namespace {
 
-class ParticleSystemTest : public EngineTest {
+class ParticleSystemTest : public RunningSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::FileUtils::destroyInstance();
+        RunningSceneTest::SetUp();
         engine::FileUtils::getInstance()->setResourceRoot(ESCAPE_TEST_DATA);
         engine::FileUtils::getInstance()->setSearchPaths({"particles"});
         engine::Random::seed(7);
-        scene = engine::Scene::create();
-        director()->runWithScene(scene);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::FileUtils::destroyInstance();
     }
 
     // Still, long-lived particles, so their places show only what the position type does.
@@ -43,8 +35,6 @@ protected:
         d.particleLifespan = 10;
         return d;
     }
-
-    engine::Scene* scene = nullptr;
 };
 
 TEST_F(ParticleSystemTest, ReadsTheEmitterFieldsOfADefinitionFile) {
