@@ -43,16 +43,24 @@ public:
     void setDelegate(ApplicationDelegate* delegate) { _delegate = delegate; }
     ApplicationDelegate* getDelegate() const { return _delegate; }
 
-    // Asks the delegate for its context attributes, then launches it.
+    // Asks the delegate for its context attributes, then launches it. Runs once:
+    // a second launch, or one without a delegate, is logged and returns false.
     bool launch();
+    bool isLaunched() const { return _launched; }
+    // Forwarded to the delegate once launched; a repeated move to the side the
+    // application is already on is logged and not forwarded.
     void enterBackground();
     void enterForeground();
+    bool isInBackground() const { return _inBackground; }
     const ContextAttributes& getContextAttributes() const { return _attributes; }
 
     // From ESCAPE_LANG (ja, en, ko, ...) or LANG on desktop; settable in tests.
     LanguageType getCurrentLanguage() const { return _language; }
     void setCurrentLanguage(LanguageType language) { _language = language; }
+    // "ja", "ja_JP.UTF-8", "ko-KR", ...; an empty code or "C" reads as English, unknown ones as OTHER.
     static LanguageType languageFromCode(const std::string& code);
+    // ESCAPE_LANG when set, else LANG, else English. Read once when the instance is made.
+    static LanguageType languageFromEnvironment();
 
     void setKeepScreenOn(bool on) { _keepScreenOn = on; }
     bool isKeepScreenOn() const { return _keepScreenOn; }
@@ -67,10 +75,14 @@ public:
 
 private:
     Application();
+    // Why a move to the background (or back) is not forwarded; null when it is.
+    const char* refusal(bool toBackground) const;
     ApplicationDelegate* _delegate = nullptr;
     ContextAttributes _attributes;
     LanguageType _language = LanguageType::ENGLISH;
     bool _keepScreenOn = false;
+    bool _launched = false;
+    bool _inBackground = false;
     std::vector<Alert> _alerts;
 };
 

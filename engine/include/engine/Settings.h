@@ -9,7 +9,8 @@ namespace engine {
 class Settings {
 public:
     static Settings* getInstance();
-    // Drops the instance (tests); the next getInstance() reads the file again.
+    // Drops the instance (tests); the next getInstance() reads the file again. The file
+    // is the one in the writable directory at the time getInstance() made the instance.
     static void destroyInstance();
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
@@ -31,7 +32,10 @@ public:
 private:
     Settings();
     void load();
+    void setValue(const std::string& key, const std::string& value);
     std::map<std::string, std::string> _values;
+    // Where the store was read from; later writes go back there.
+    std::string _path;
 };
 
 }  // namespace engine

@@ -1,0 +1,238 @@
+#include "engine/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+FileUtils* s_instance = nullptr;
+std::mutex s_instanceMutex;
+
+std::string withSlash(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+std::string join(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string defaultWritablePath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return withSlash(join(xdg, "escape"));
+    if (const char* home = std::getenv("HOME"); home && *home) return withSlash(join(home, ".local/share/escape"));
+    std::error_code ec;
+    return withSlash((fs::temp_directory_path(ec) / "escape").string());
+}
+
+// Reads a whole regular file; false when it cannot be opened or read to its end.
+template <typename Buffer>
+bool readWhole(const std::string& path, Buffer& out) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        out.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < out.size()) {
+            ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + done, out.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        // A file that shrank while we read is returned as far as it went.
+        out.resize(done);
+        ok = done == static_cast<size_t>(st.st_size);
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Temporary names are unique per process and call, so two writers never share one.
+std::string temporaryPathFor(const std::string& fullPath) {
+    static std::atomic<unsigned> counter{0};
+    fs::path target(fullPath);
+    std::string name = "." + target.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
+                       std::to_string(counter.fetch_add(1));
+    return (target.parent_path() / name).string();
+}
+
+bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) {
+    if (fullPath.empty() || fullPath.back() == '/') {
+        log("FileUtils: cannot write '%s': not a file name", fullPath.c_str());
+        return false;
+    }
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temp = temporaryPathFor(fullPath);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(temp.c_str(), fullPath.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(err));
+        return false;
+    }
+    // Make the rename itself durable; the data is already safe if this fails.
+    std::string folder = fs::path(fullPath).parent_path().string();
+    int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    std::lock_guard<std::mutex> lock(s_instanceMutex);
+    if (!s_instance) s_instance = new FileUtils();
+    return s_instance;
+}
+
+void FileUtils::destroyInstance() {
+    std::lock_guard<std::mutex> lock(s_instanceMutex);
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+FileUtils::FileUtils() {
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    _resourceRoot = ec ? std::string("./") : withSlash(cwd.string());
+}
+
+void FileUtils::setResourceRoot(const std::string& root) { _resourceRoot = root.empty() ? "./" : withSlash(root); }
+
+void FileUtils::addSearchPath(const std::string& path) { _searchPaths.push_back(path); }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { _searchPaths = paths; }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return "";
+    if (name.front() == '/') return isRegularFile(name) ? name : "";
+    if (_searchPaths.empty()) {
+        std::string candidate = join(_resourceRoot, name);
+        return isRegularFile(candidate) ? candidate : "";
+    }
+    for (const std::string& path : _searchPaths) {
+        std::string folder = !path.empty() && path.front() == '/' ? path : join(_resourceRoot, path);
+        std::string candidate = join(folder, name);
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    std::string out;
+    std::string path = fullPathForFilename(name);
+    if (path.empty() || !readWhole(path, out)) {
+        log("FileUtils: cannot read '%s'", name.c_str());
+        return "";
+    }
+    return out;
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+    std::vector<uint8_t> out;
+    std::string path = fullPathForFilename(name);
+    if (path.empty() || !readWhole(path, out)) {
+        log("FileUtils: cannot read '%s'", name.c_str());
+        return {};
+    }
+    return out;
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::string path = _writablePath.empty() ? defaultWritablePath() : _writablePath;
+    std::error_code ec;
+    if (!fs::is_directory(path, ec)) {
+        fs::create_directories(path, ec);
+        if (ec) log("FileUtils: cannot create writable folder '%s': %s", path.c_str(), ec.message().c_str());
+    }
+    return path;
+}
+
+void FileUtils::setWritablePath(const std::string& path) { _writablePath = path.empty() ? "" : withSlash(path); }
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) {
+    return atomicWrite(reinterpret_cast<const uint8_t*>(data.data()), data.size(), fullPath);
+}
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) {
+    return atomicWrite(data.data(), data.size(), fullPath);
+}
+
+bool FileUtils::removeFile(const std::string& fullPath) {
+    if (::unlink(fullPath.c_str()) == 0) return true;
+    // Removing what is already gone is not worth a line.
+    if (errno != ENOENT) log("FileUtils: cannot remove '%s': %s", fullPath.c_str(), std::strerror(errno));
+    return false;
+}
+
+bool FileUtils::createDirectory(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return true;
+    fs::create_directories(path, ec);
+    if (ec || !fs::is_directory(path, ec)) {
+        log("FileUtils: cannot create folder '%s': %s", path.c_str(), ec ? ec.message().c_str() : "not a folder");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "TempDir.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+using engine::FileUtils;
+
+namespace {
+
+void put(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> entries(const std::string& folder) {
+    std::set<std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) out.insert(e.path().string());
+    return out;
+}
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FileUtils::destroyInstance();
+        fu = FileUtils::getInstance();
+        fu->setResourceRoot(dir.path());
+        fu->setWritablePath(dir.file("save"));
+    }
+    void TearDown() override { FileUtils::destroyInstance(); }
+
+    TempDir dir;
+    FileUtils* fu = nullptr;
+};
+
+TEST_F(FileUtilsTest, FirstSearchPathHoldingTheFileWinsAndDuplicatesAreKept) {
+    put(dir.file("res/a/both.txt"), "a");
+    put(dir.file("res/b/both.txt"), "b");
+    put(dir.file("res/b/only-b.txt"), "b");
+    put(dir.file("res/b/sub/deep.txt"), "deep");
+    put(dir.file("elsewhere/abs.txt"), "abs");
+    put(dir.file("root.txt"), "root");
+
+    fu->addSearchPath("res/a");
+    fu->addSearchPath("res/b");
+    fu->addSearchPath("res/a");
+    fu->addSearchPath(dir.file("elsewhere"));
+    EXPECT_EQ(fu->getSearchPaths(),
+              (std::vector<std::string>{"res/a", "res/b", "res/a", dir.file("elsewhere")}));
+
+    struct Case {
+        const char* name;
+        std::string expected;
+    } cases[] = {
+        {"both.txt", dir.file("res/a/both.txt")},
+        {"only-b.txt", dir.file("res/b/only-b.txt")},
+        {"sub/deep.txt", dir.file("res/b/sub/deep.txt")},
+        {"abs.txt", dir.file("elsewhere/abs.txt")},
+        {"root.txt", ""},  // the root is not searched once paths are set
+        {"missing.txt", ""},
+        {"sub", ""},  // a folder is not a file
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fu->fullPathForFilename(c.name), c.expected) << c.name;
+        EXPECT_EQ(fu->isFileExist(c.name), !c.expected.empty()) << c.name;
+    }
+
+    fu->setSearchPaths({"res/b", "res/a"});
+    EXPECT_EQ(fu->fullPathForFilename("both.txt"), dir.file("res/b/both.txt"));
+}
+
+TEST_F(FileUtilsTest, WithoutSearchPathsTheRootIsSearchedAndAbsoluteNamesAreUsedAsTheyAre) {
+    put(dir.file("root.txt"), "root");
+    put(dir.file("res/a/nested.txt"), "nested");
+    EXPECT_EQ(fu->fullPathForFilename("root.txt"), dir.file("root.txt"));
+    EXPECT_EQ(fu->fullPathForFilename("nested.txt"), "");
+    EXPECT_EQ(fu->fullPathForFilename("res/a/nested.txt"), dir.file("res/a/nested.txt"));
+
+    fu->addSearchPath("res/a");
+    EXPECT_EQ(fu->fullPathForFilename(dir.file("root.txt")), dir.file("root.txt"));
+    EXPECT_EQ(fu->fullPathForFilename(dir.file("gone.txt")), "");
+}
+
+TEST_F(FileUtilsTest, WholeFileReadsKeepEveryByteAndLogMissingFiles) {
+    const std::string bytes("a\0b\r\n\xff", 6);
+    put(dir.file("blob.bin"), bytes);
+    EXPECT_EQ(fu->getStringFromFile("blob.bin"), bytes);
+    EXPECT_EQ(fu->getDataFromFile(dir.file("blob.bin")), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+
+    put(dir.file("empty.txt"), "");
+    engine::LogCapture capture;
+    EXPECT_EQ(fu->getStringFromFile("empty.txt"), "");
+    EXPECT_TRUE(capture.lines().empty());
+
+    EXPECT_EQ(fu->getStringFromFile("nothing.csv"), "");
+    EXPECT_TRUE(fu->getDataFromFile("nothing.png").empty());
+    EXPECT_TRUE(capture.contains("nothing.csv"));
+    EXPECT_TRUE(capture.contains("nothing.png"));
+}
+
+TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreated) {
+    fu->setWritablePath(dir.file("deep/er/save"));
+    std::string path = fu->getWritablePath();
+    EXPECT_EQ(path, dir.file("deep/er/save/"));
+    EXPECT_TRUE(fs::is_directory(path));
+}
+
+TEST_F(FileUtilsTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
+    std::string target = fu->getWritablePath() + "Item.csv";
+    ASSERT_TRUE(fu->writeStringToFile(std::string(5000, 'x'), target));
+    ASSERT_TRUE(fu->writeDataToFile({'n', 'e', 'w'}, target));
+    EXPECT_EQ(slurp(target), "new");
+    EXPECT_EQ(entries(fu->getWritablePath()), std::set<std::string>{target});
+}
+
+TEST_F(FileUtilsTest, FailedWriteReportsFalseLogsTheFileAndLeavesNoTemporary) {
+    put(dir.file("folder/inside.txt"), "keep");
+    put(dir.file("plain.txt"), "plain");
+    const std::string cases[] = {
+        dir.file("folder"),            // the target is a folder
+        dir.file("missing/new.txt"),   // its folder does not exist
+        dir.file("plain.txt/new.txt"), // its "folder" is a file
+        dir.file("folder/"),           // no file name at all
+        "/proc/escape-cannot-write.txt",
+    };
+    auto before = entries(dir.path());
+    for (const std::string& target : cases) {
+        engine::LogCapture capture;
+        EXPECT_FALSE(fu->writeStringToFile("data", target)) << target;
+        EXPECT_TRUE(capture.contains(target)) << target;
+    }
+    EXPECT_EQ(entries(dir.path()), before);
+    EXPECT_EQ(slurp(dir.file("folder/inside.txt")), "keep");
+    EXPECT_EQ(slurp(dir.file("plain.txt")), "plain");
+}
+
+// A full disk, made with a file-size limit so that it works for every user.
+TEST_F(FileUtilsTest, WriteOnAFullDiskFailsAndKeepsTheOldFile) {
+    std::string target = fu->getWritablePath() + "Condition.csv";
+    ASSERT_TRUE(fu->writeStringToFile("old save", target));
+    auto writeWithFullDisk = [&]() -> int {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit;
+        limit.rlim_cur = limit.rlim_max = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        engine::LogCapture capture;
+        bool wrote = fu->writeStringToFile(std::string(100000, 'n'), target);
+        std::set<std::string> expected{dir.file("save"), target};
+        bool clean = entries(dir.path()) == expected;
+        return !wrote && slurp(target) == "old save" && clean && capture.contains(target) ? 0 : 1;
+    };
+    EXPECT_EXIT(_exit(writeWithFullDisk()), ::testing::ExitedWithCode(0), "");
+}
+
+// A writer killed at any moment leaves either the old or the new content, whole.
+TEST_F(FileUtilsTest, WriterKilledMidWriteLeavesAWholeFile) {
+    std::string target = fu->getWritablePath() + "Item.csv";
+    const std::string oldText(300000, 'o');
+    const std::string newText(200000, 'n');
+    for (int round = 0; round < 12; ++round) {
+        ASSERT_TRUE(fu->writeStringToFile(oldText, target));
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            char go = 1;
+            if (write(ready[1], &go, 1) != 1) _exit(2);
+            for (int i = 0;; ++i) fu->writeStringToFile(i % 2 ? oldText : newText, target);
+        }
+        char go = 0;
+        ASSERT_EQ(read(ready[0], &go, 1), 1);
+        usleep(static_cast<useconds_t>(round * 700));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ready[0]);
+        close(ready[1]);
+        std::string text = slurp(target);
+        EXPECT_TRUE(text == oldText || text == newText) << "round " << round << ": " << text.size() << " bytes";
+    }
+}
+
+TEST_F(FileUtilsTest, RemoveFileAndCreateDirectory) {
+    EXPECT_TRUE(fu->createDirectory(dir.file("a/b/c")));
+    EXPECT_TRUE(fs::is_directory(dir.file("a/b/c")));
+    EXPECT_TRUE(fu->createDirectory(dir.file("a/b/c")));
+
+    put(dir.file("a/file.txt"), "x");
+    engine::LogCapture capture;
+    EXPECT_FALSE(fu->createDirectory(dir.file("a/file.txt")));
+    EXPECT_TRUE(capture.contains("a/file.txt"));
+
+    EXPECT_TRUE(fu->removeFile(dir.file("a/file.txt")));
+    EXPECT_FALSE(fs::exists(dir.file("a/file.txt")));
+    EXPECT_FALSE(fu->removeFile(dir.file("a/file.txt")));
+}
+
+}  // namespace
