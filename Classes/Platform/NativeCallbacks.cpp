@@ -2,46 +2,46 @@
 
 #include <mutex>
 
+#include "Manager/ProgressManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 
 namespace {
 
-struct Handlers {
+struct FrameLayerHandler {
     std::mutex mutex;
-    std::function<void()> provideIncentive;
-    std::function<void()> showFrameLayer;
+    std::function<void()> handler;
 };
 
-Handlers& handlers() {
-    static Handlers h;
+FrameLayerHandler& frameLayerHandler() {
+    static FrameLayerHandler h;
     return h;
-}
-
-// Runs the handler that is set when the posted work runs, not when it was posted.
-void postHandler(std::function<void()> Handlers::*which, const char* name) {
-    engine::MainThread::post([which, name] {
-        std::function<void()> handler;
-        {
-            std::lock_guard<std::mutex> lock(handlers().mutex);
-            handler = handlers().*which;
-        }
-        if (handler) {
-            handler();
-        } else {
-            engine::log("NativeCallbacks: nothing handles %s yet, so it does nothing", name);
-        }
-    });
 }
 
 }  // namespace
 
 void NativeCallbacks::executeCpp(const std::string& text) { engine::log("%s", text.c_str()); }
 
-void NativeCallbacks::provideIncentive() { postHandler(&Handlers::provideIncentive, "provideIncentive"); }
+void NativeCallbacks::provideIncentive() {
+    engine::MainThread::post([] { ProgressManager::getInstance()->provideIncentive(); });
+}
 
-void NativeCallbacks::showFrameLayer() { postHandler(&Handlers::showFrameLayer, "showFrameLayer"); }
+// Runs the handler that is set when the posted work runs, not when it was posted.
+void NativeCallbacks::showFrameLayer() {
+    engine::MainThread::post([] {
+        std::function<void()> handler;
+        {
+            std::lock_guard<std::mutex> lock(frameLayerHandler().mutex);
+            handler = frameLayerHandler().handler;
+        }
+        if (handler) {
+            handler();
+        } else {
+            engine::log("NativeCallbacks: no message box can be shown yet for showFrameLayer");
+        }
+    });
+}
 
 void NativeCallbacks::showAlert(const std::string& text) {
     engine::MainThread::post([text] { engine::Application::getInstance()->showAlert(text, ""); });
@@ -51,12 +51,7 @@ bool NativeCallbacks::isJapan() {
     return engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE;
 }
 
-void NativeCallbacks::setProvideIncentiveHandler(std::function<void()> handler) {
-    std::lock_guard<std::mutex> lock(handlers().mutex);
-    handlers().provideIncentive = std::move(handler);
-}
-
 void NativeCallbacks::setShowFrameLayerHandler(std::function<void()> handler) {
-    std::lock_guard<std::mutex> lock(handlers().mutex);
-    handlers().showFrameLayer = std::move(handler);
+    std::lock_guard<std::mutex> lock(frameLayerHandler().mutex);
+    frameLayerHandler().handler = std::move(handler);
 }

@@ -16,9 +16,7 @@ public:
     // Answers at once.
     static bool isJapan();
 
-    // Seams for the work that other classes own: the hint reward (the progress
-    // manager) and the failed-video message box. Run on the main thread; with
-    // none set, the callback logs what it could not do.
-    static void setProvideIncentiveHandler(std::function<void()> handler);
+    // Seam for the failed-video message box, which the message box fills. Runs on
+    // the main thread; with none set, showFrameLayer logs what it could not do.
     static void setShowFrameLayerHandler(std::function<void()> handler);
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "../game/Platform/NativeCallbacksFixture.h"
+#include "Common/CsvData.h"
 #include "JavaHost.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -16,18 +18,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class NativeCallbacksNoSanitizer : public ::testing::TestWithParam<bool> {
+class NativeCallbacksNoSanitizer : public NativeCallbacksFixture, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        engine::MainThread::adoptCurrentThread();
-        engine::MainThread::clear();
-        engine::Application::getInstance()->setCurrentLanguage(engine::LanguageType::ENGLISH);
-    }
-    void TearDown() override {
-        NativeCallbacks::setProvideIncentiveHandler(nullptr);
-        NativeCallbacks::setShowFrameLayerHandler(nullptr);
-        engine::MainThread::clear();
-        engine::Application::getInstance()->setCurrentLanguage(engine::LanguageType::ENGLISH);
+        NativeCallbacksFixture::SetUp();
+        setLanguage(engine::LanguageType::ENGLISH);
     }
     bool secondThread() const { return GetParam(); }
 };
@@ -52,18 +47,26 @@ TEST_P(NativeCallbacksNoSanitizer, ShowAlertOpensTheEngineAlertOnTheMainThread) 
     EXPECT_EQ(alerts.back().message, "");
 }
 
-TEST_P(NativeCallbacksNoSanitizer, SceneWorkRunsItsHandlerWhenTheMainThreadDrains) {
-    int incentives = 0;
-    int frames = 0;
-    bool onMainThread = false;
-    NativeCallbacks::setProvideIncentiveHandler([&] { ++incentives; onMainThread = engine::MainThread::isMainThread(); });
-    NativeCallbacks::setShowFrameLayerHandler([&] { ++frames; });
+TEST_P(NativeCallbacksNoSanitizer, ProvideIncentiveOpensTheHintWhenTheMainThreadDrains) {
+    CsvData* hints = CsvManager::getInstance()->getCsvData("Hint_English.csv");
     JavaHost::invoke("provideIncentive", "", secondThread());
-    JavaHost::invoke("showFrameLayer", "", secondThread());
-    EXPECT_EQ(incentives + frames, 0);
+    EXPECT_EQ(hints->getValue("3001", "isOpen"), "0");
     engine::MainThread::drain();
-    EXPECT_EQ(incentives, 1);
-    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(hints->getValue("3001", "isOpen"), "1");
+    EXPECT_TRUE(exists(saveDir.file("Hint_English.csv")));
+}
+
+TEST_P(NativeCallbacksNoSanitizer, ShowFrameLayerRunsItsHandlerOnTheMainThread) {
+    int shown = 0;
+    bool onMainThread = false;
+    NativeCallbacks::setShowFrameLayerHandler([&] {
+        ++shown;
+        onMainThread = engine::MainThread::isMainThread();
+    });
+    JavaHost::invoke("showFrameLayer", "", secondThread());
+    EXPECT_EQ(shown, 0);
+    engine::MainThread::drain();
+    EXPECT_EQ(shown, 1);
     EXPECT_TRUE(onMainThread);
 }
 

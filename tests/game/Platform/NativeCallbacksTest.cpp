@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "NativeCallbacksFixture.h"
+#include "Common/CsvData.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -13,19 +15,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class NativeCallbacksTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::MainThread::adoptCurrentThread();
-        engine::MainThread::clear();
-    }
-    void TearDown() override {
-        NativeCallbacks::setProvideIncentiveHandler(nullptr);
-        NativeCallbacks::setShowFrameLayerHandler(nullptr);
-        engine::MainThread::clear();
-        engine::Application::getInstance()->setCurrentLanguage(engine::LanguageType::ENGLISH);
-    }
-};
+using NativeCallbacksTest = NativeCallbacksFixture;
 
 TEST_F(NativeCallbacksTest, ExecuteCppNeverTakesTheTextAsAFormat) {
     engine::LogCapture log;
@@ -44,26 +34,28 @@ TEST_F(NativeCallbacksTest, ShowAlertWaitsForTheMainThread) {
     EXPECT_EQ(app->getAlerts().back().message, "");
 }
 
-TEST_F(NativeCallbacksTest, SceneWorkWithoutAHandlerLogsWhatItCouldNotDo) {
-    engine::LogCapture log;
+TEST_F(NativeCallbacksTest, ProvideIncentiveOpensTheCurrentHintOnTheMainThread) {
+    CsvData* hints = CsvManager::getInstance()->getCsvData("Hint.csv");
     NativeCallbacks::provideIncentive();
-    NativeCallbacks::showFrameLayer();
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(hints->getValue("3001", "isOpen"), "0");
     engine::MainThread::drain();
-    EXPECT_EQ(log.lines(), (Lines{"NativeCallbacks: nothing handles provideIncentive yet, so it does nothing",
-                                  "NativeCallbacks: nothing handles showFrameLayer yet, so it does nothing"}));
+    EXPECT_EQ(hints->getValue("3001", "isOpen"), "1");
+    EXPECT_TRUE(exists(saveDir.file("Hint.csv")));
 }
 
-TEST_F(NativeCallbacksTest, SceneWorkRunsTheHandlerSetWhenItRuns) {
-    Lines ran;
-    NativeCallbacks::provideIncentive();
+TEST_F(NativeCallbacksTest, ShowFrameLayerRunsTheHandlerSetWhenItRuns) {
+    engine::LogCapture log;
     NativeCallbacks::showFrameLayer();
-    // Set after the post, as a class made later in start-up would.
-    NativeCallbacks::setProvideIncentiveHandler([&] { ran.push_back("incentive"); });
-    NativeCallbacks::setShowFrameLayerHandler([&] { ran.push_back("frame"); });
-    EXPECT_TRUE(ran.empty());
     engine::MainThread::drain();
-    EXPECT_EQ(ran, (Lines{"incentive", "frame"}));
+    EXPECT_EQ(log.lines(), Lines{"NativeCallbacks: no message box can be shown yet for showFrameLayer"});
+
+    int shown = 0;
+    NativeCallbacks::showFrameLayer();
+    // Set after the post, as the message box made later in start-up would.
+    NativeCallbacks::setShowFrameLayerHandler([&] { ++shown; });
+    EXPECT_EQ(shown, 0);
+    engine::MainThread::drain();
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(NativeCallbacksTest, IsJapanFollowsTheDeviceLanguage) {
