@@ -17,6 +17,7 @@
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Manager/SoundManager.h"
 #include "adkit/RewardedVideo.h"
 #include "engine/Application.h"
 #include "engine/EventDispatcher.h"
@@ -80,6 +81,7 @@ protected:
         SceneManager::destroyInstanceForTests();
         GameManager::destroyInstanceForTests();
         GameManager::isTouch = false;
+        SoundManager::destroyInstanceForTests();
         ProgressManager::destroyInstanceForTests();
         ItemManager::destroyInstanceForTests();
         DataManager::destroyInstanceForTests();
