@@ -1,0 +1,50 @@
+#include "engine/Button.h"
+
+#include "Picture.h"
+
+namespace engine {
+
+Button* Button::create() { return createAutoreleased<Button>(); }
+
+Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+    Button* button = create();
+    if (button) button->loadTextures(normal, pressed, disabled);
+    return button;
+}
+
+bool Button::init() {
+    if (!Widget::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setTouchEnabled(true);
+    return true;
+}
+
+std::string Button::describe() const {
+    return Widget::describe() + " picture=\"" + getCurrentFile() + "\" title=\"" + _titleText + "\"";
+}
+
+void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+    loadTextureNormal(normal);
+    loadTexturePressed(pressed);
+    loadTextureDisabled(disabled);
+}
+
+void Button::loadTextureNormal(const std::string& file) { detail::showPicture(*this, file, _normalFile); }
+
+void Button::loadTexturePressed(const std::string& file) {
+    Size ignored;
+    _pressedFile = detail::loadPictureSize(file, *this, &ignored) ? file : "";
+}
+
+void Button::loadTextureDisabled(const std::string& file) {
+    Size ignored;
+    _disabledFile = detail::loadPictureSize(file, *this, &ignored) ? file : "";
+}
+
+const std::string& Button::getCurrentFile() const {
+    if ((!isEnabled() || !isBright()) && !_disabledFile.empty()) return _disabledFile;
+    if (isHighlighted() && !_pressedFile.empty()) return _pressedFile;
+    return _normalFile;
+}
+
+}  // namespace engine
