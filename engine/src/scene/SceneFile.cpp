@@ -212,16 +212,16 @@ public:
         data->object = &object;
         data->file = _file;
         data->path = path;
-        if (!object.is_object()) return reject(*data, "is not a JSON object");
-        if (depth > kMaxDepth) return reject(*data, "is nested too deep");
+        if (!object.is_object()) return reject(*data, "not a JSON object");
+        if (depth > kMaxDepth) return reject(*data, "nested too deep");
         SceneFileEntry entry(std::move(data));
         SceneFileEntry::Data& d = *entry._data;
 
         const Json* type = d.take("type");
-        if (!type || !type->is_string()) return reject(d, "has no \"type\" string");
+        if (!type || !type->is_string()) return reject(d, "no \"type\" string");
         d.type = type->get<std::string>();
         auto factory = factories().find(d.type);
-        if (factory == factories().end()) return reject(d, "has an unknown type");
+        if (factory == factories().end()) return reject(d, "unknown type");
 
         Node* node = factory->second(entry);
         if (!node) return reject(d, entry.isMalformed() ? joined(d.problems) : "could not be made");
@@ -244,7 +244,7 @@ public:
 
 private:
     Node* reject(const SceneFileEntry::Data& d, const std::string& why) {
-        log("SceneFile \"%s\": %s %s; %s", _file.c_str(), d.where().c_str(), why.c_str(),
+        log("SceneFile \"%s\": %s: %s; %s", _file.c_str(), d.where().c_str(), why.c_str(),
             d.path.empty() ? "nothing loaded" : "skipped");
         return nullptr;
     }
