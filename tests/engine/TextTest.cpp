@@ -52,3 +52,8 @@ TEST_F(TextTest, ItsContentSizeFollowsTheTextUnlessATextAreaIsSet) {
     label->setTextAreaSize(Size());
     EXPECT_EQ(label->getContentSize(), Size(36, 36));
 }
+
+TEST_F(TextTest, DescribesItselfOnOneLine) {
+    Text* label = Text::create("say \"hi\"\nthen go", "", 10);
+    EXPECT_NE(label->describe().find("text=\"say \\\"hi\\\"\\nthen go\""), std::string::npos) << label->describe();
+}

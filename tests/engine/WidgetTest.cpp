@@ -227,6 +227,7 @@ TEST_F(WidgetTest, MadeUntouchableInItsOwnBeganItHearsNoMoreOfThatTouch) {
     });
     tap({300, 300});
     EXPECT_EQ(events, std::vector<Type>{Type::BEGAN});
+    EXPECT_FALSE(widget->isHighlighted());
     widget->setTouchEnabled(true);
     tap({300, 300});
     EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::BEGAN}));

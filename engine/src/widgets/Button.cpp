@@ -1,6 +1,7 @@
 #include "engine/Button.h"
 
 #include "Picture.h"
+#include "TextHelpers.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ bool Button::init() {
 }
 
 std::string Button::describe() const {
-    return Widget::describe() + " picture=\"" + getCurrentFile() + "\" title=\"" + _titleText + "\"";
+    return Widget::describe() + " picture=\"" + getCurrentFile() + "\" title=" + detail::quotedForLine(_titleText);
 }
 
 void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Utf8.h"
+#include "TextHelpers.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ bool Text::init() {
     return true;
 }
 
-std::string Text::describe() const { return Widget::describe() + " text=\"" + _text + "\""; }
+std::string Text::describe() const { return Widget::describe() + " text=" + detail::quotedForLine(_text); }
 
 void Text::setString(const std::string& text) {
     _text = text;

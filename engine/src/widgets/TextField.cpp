@@ -1,7 +1,7 @@
 #include "engine/TextField.h"
 
 #include "Picture.h"
-#include "Utf8.h"
+#include "TextHelpers.h"
 #include "engine/Keyboard.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ bool TextField::init() {
 }
 
 std::string TextField::describe() const {
-    std::string line = Widget::describe() + " text=\"" + _text + "\"";
+    std::string line = Widget::describe() + " text=" + detail::quotedForLine(_text);
     if (isAttached()) line += " keyboard=1";
     return line;
 }

@@ -42,6 +42,8 @@ std::string Widget::describe() const {
 void Widget::setTouchEnabled(bool enabled) {
     _touchEnabled = enabled;
     if (_listener) _listener->setEnabled(enabled);
+    // The rest of a touch under way will not come: nothing would lift the press.
+    if (!enabled) setHighlighted(false);
 }
 
 void Widget::setSwallowTouches(bool swallow) {

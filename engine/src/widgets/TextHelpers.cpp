@@ -1,4 +1,4 @@
-#include "Utf8.h"
+#include "TextHelpers.h"
 
 namespace engine::detail {
 
@@ -35,6 +35,16 @@ std::string popLastCodePoint(std::string& text) {
     std::string piece = text.substr(last);
     text.erase(last);
     return piece;
+}
+
+std::string quotedForLine(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '\n') quoted += "\\n";
+        else if (c == '"' || c == '\\') (quoted += '\\') += c;
+        else quoted += c;
+    }
+    return quoted + "\"";
 }
 
 }  // namespace engine::detail
