@@ -170,13 +170,16 @@ Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
 void TextureCache::removeTextureForKey(const std::string& name) {
     auto it = _textures.find(keyFor(name));
     if (it == _textures.end()) return;
-    delete it->second;
+    Texture2D* texture = it->second;
     _textures.erase(it);
+    texture->release();
 }
 
 void TextureCache::removeAllTextures() {
-    for (auto& [path, texture] : _textures) delete texture;
-    _textures.clear();
+    // Emptied first: a texture's destructor never sees a half-cleared cache.
+    std::map<std::string, Texture2D*> dropped;
+    dropped.swap(_textures);
+    for (auto& [path, texture] : dropped) texture->release();
 }
 
 void TextureCache::waitForAsyncLoads() {

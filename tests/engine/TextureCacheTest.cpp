@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -61,6 +62,7 @@ protected:
         cache = TextureCache::getInstance();
     }
     void TearDown() override {
+        engine::Director::reset();
         TextureCache::destroyInstance();
         engine::MainThread::clear();
         engine::FileUtils::destroyInstance();
@@ -129,7 +131,7 @@ TEST_F(TextureCacheTest, MissingOrUnreadablePicturesAreLoggedWithTheirNameAndNot
     EXPECT_EQ(cache->getTextureCount(), 0u);
 }
 
-TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThreadAtADrainInTheOrderAsked) {
+TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThreadDuringAStepInTheOrderAsked) {
     put("0.png", encode(Format::PNG, 10, 20));
     put("1.png", encode(Format::PNG, 30, 40));
     struct Done {
@@ -143,10 +145,10 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThreadAtADrainInTheOrderAske
             done.push_back({name, t, engine::MainThread::isMainThread()});
         });
     cache->waitForAsyncLoads();
-    EXPECT_TRUE(done.empty());  // nothing arrives outside a drain
+    EXPECT_TRUE(done.empty());  // nothing arrives outside a step
 
     engine::LogCapture capture;
-    engine::MainThread::drain();
+    engine::Director::getInstance()->step();
     ASSERT_EQ(done.size(), 4u);
     EXPECT_EQ(done[0].name, "0.png");
     EXPECT_EQ(done[1].name, "missing.png");
@@ -162,12 +164,13 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThreadAtADrainInTheOrderAske
     EXPECT_EQ(cache->getTextureForKey("1.png"), done[2].texture);
     EXPECT_EQ(cache->getTextureCount(), 2u);
 
-    // Already cached: still answered at the next drain, not at once.
+    // Already cached: still answered at the next step, not at once, also with the frame loop stopped.
     Texture2D* again = nullptr;
     cache->addImageAsync("1.png", [&](Texture2D* t) { again = t; });
     cache->waitForAsyncLoads();
     EXPECT_EQ(again, nullptr);
-    engine::MainThread::drain();
+    engine::Director::getInstance()->stopAnimation();
+    engine::Director::getInstance()->step();
     EXPECT_EQ(again, done[2].texture);
 }
 
@@ -183,9 +186,16 @@ TEST_F(TextureCacheTest, RemovalByNameAndRemoveAll) {
     ASSERT_NE(reloaded, nullptr);
     EXPECT_EQ(reloaded->getPixelsWide(), 2);
 
+    // A texture someone retained outlives its removal from the cache.
+    Texture2D* kept = cache->getTextureForKey("2.png");
+    kept->retain();
+    EXPECT_EQ(kept->getReferenceCount(), 2u);
     cache->removeAllTextures();
     EXPECT_EQ(cache->getTextureCount(), 0u);
     EXPECT_EQ(cache->getTextureForKey("0.png"), nullptr);
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+    EXPECT_EQ(kept->getPixelsWide(), 3);
+    kept->release();
 }
 
 TEST_F(TextureCacheTest, CompletionsOfADestroyedCacheAreDropped) {

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/Types.h"
 
 namespace engine {
 
-class Texture2D {
+// The cache holds one reference; whoever keeps a texture beyond the cache retains it.
+class Texture2D : public Ref {
 public:
     // The name it was asked for, and the file it was read from.
     const std::string& getName() const { return _name; }
@@ -44,7 +46,7 @@ public:
     // waiting on the main thread are dropped too, never called (tests).
     static void destroyInstance();
 
-    // Null when the picture is missing or unreadable. The cache owns the texture.
+    // Null when the picture is missing or unreadable. The cache keeps a reference.
     Texture2D* addImage(const std::string& name);
     // Reads the picture on the loader thread; the callback runs on the main thread
     // during a later drain (a director step), in the order asked, with the cached
