@@ -11,6 +11,7 @@
 #include "engine/ListView.h"
 #include "engine/LoadingBar.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -252,4 +253,17 @@ TEST_F(SceneFileTest, MoreNodeTypesCanBeRegistered) {
 
     SceneFile::registerNodeType("TestGadget", [](const SceneFileEntry&) -> Node* { return Node::create(); });
     EXPECT_TRUE(log.contains("node type \"TestGadget\" registered again"));
+}
+
+TEST_F(SceneFileTest, HoldsParticleSystemsByTheirDefinitionFile) {
+    engine::LogCapture log;
+    Node* root = SceneFile::load("Particles.csb");
+    ASSERT_NE(root, nullptr);
+    auto* particle = root->getChildByName<engine::ParticleSystem*>("particle");
+    ASSERT_NE(particle, nullptr);
+    EXPECT_EQ(particle->getPosition(), Vec2(320, 668));
+    EXPECT_EQ(particle->getScaleX(), 1.9f);
+    EXPECT_EQ(root->getChildByName("particle1"), nullptr);
+    EXPECT_TRUE(log.contains("nowhere.plist"));
+    EXPECT_TRUE(log.contains("node \"particle1\" (ParticleSystem): could not be made; skipped"));
 }

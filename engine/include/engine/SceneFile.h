@@ -10,8 +10,8 @@
 // Node types are made by factories kept by type name. The engine's own types are
 // there from the start; more can be added, e.g. at start-up:
 //
-//   SceneFile::registerNodeType("ParticleSystem", [](const SceneFileEntry& entry) -> Node* {
-//       return ParticleSystem::create(entry.getString("file"));
+//   SceneFile::registerNodeType("Cloud", [](const SceneFileEntry& entry) -> Node* {
+//       return Cloud::create(entry.getString("file"));
 //   });
 //
 // The factory makes the node (autoreleased) from the keys of its own type; the

@@ -5,6 +5,7 @@
 #include "engine/Layer.h"
 #include "engine/ListView.h"
 #include "engine/LoadingBar.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -120,6 +121,8 @@ void registerBuiltinNodeTypes(std::map<std::string, SceneNodeFactory>& table) {
     table["LoadingBar"] = makeLoadingBar;
     table["TextField"] = makeTextField;
     table["ListView"] = makeListView;
+    // Null for a missing or malformed definition, which the system logs by name.
+    table["ParticleSystem"] = [](const SceneFileEntry& entry) -> Node* { return ParticleSystem::create(entry.getString("file")); };
 }
 
 }  // namespace engine::detail

@@ -32,15 +32,9 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 
 void Button::loadTextureNormal(const std::string& file) { detail::showPicture(*this, file, _normalFile); }
 
-void Button::loadTexturePressed(const std::string& file) {
-    Size ignored;
-    _pressedFile = detail::loadPictureSize(file, *this, &ignored) ? file : "";
-}
+void Button::loadTexturePressed(const std::string& file) { _pressedFile = detail::checkedPicture(file, *this); }
 
-void Button::loadTextureDisabled(const std::string& file) {
-    Size ignored;
-    _disabledFile = detail::loadPictureSize(file, *this, &ignored) ? file : "";
-}
+void Button::loadTextureDisabled(const std::string& file) { _disabledFile = detail::checkedPicture(file, *this); }
 
 const std::string& Button::getCurrentFile() const {
     if ((!isEnabled() || !isBright()) && !_disabledFile.empty()) return _disabledFile;

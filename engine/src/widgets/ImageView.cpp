@@ -6,15 +6,7 @@ namespace engine {
 
 ImageView* ImageView::create() { return createAutoreleased<ImageView>(); }
 
-ImageView* ImageView::create(const std::string& file) {
-    ImageView* view = new ImageView();
-    if (view->initWithFile(file)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
+ImageView* ImageView::create(const std::string& file) { return detail::createWithFile<ImageView>(file); }
 
 bool ImageView::init() {
     if (!Widget::init()) return false;

@@ -28,4 +28,9 @@ void showPicture(Node& node, const std::string& file, std::string& shown) {
     node.setContentSize(size);
 }
 
+std::string checkedPicture(const std::string& file, const Node& owner) {
+    Size ignored;
+    return loadPictureSize(file, owner, &ignored) ? file : "";
+}
+
 }  // namespace engine::detail

@@ -37,10 +37,7 @@ void Slider::loadSlidBallTextures(const std::string& normal, const std::string&,
     _thumbSize = loaded ? size : Size();
 }
 
-void Slider::loadProgressBarTexture(const std::string& file) {
-    Size ignored;
-    _progressFile = detail::loadPictureSize(file, *this, &ignored) ? file : "";
-}
+void Slider::loadProgressBarTexture(const std::string& file) { _progressFile = detail::checkedPicture(file, *this); }
 
 void Slider::setPercent(int percent) { _percent = std::clamp(percent, 0, 100); }
 

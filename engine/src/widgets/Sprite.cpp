@@ -6,15 +6,7 @@ namespace engine {
 
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
-Sprite* Sprite::create(const std::string& file) {
-    Sprite* sprite = new Sprite();
-    if (sprite->initWithFile(file)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
-}
+Sprite* Sprite::create(const std::string& file) { return detail::createWithFile<Sprite>(file); }
 
 bool Sprite::init() {
     if (!Node::init()) return false;

@@ -65,10 +65,7 @@ void TextField::applyMaxLength() {
     if (_maxLengthEnabled) _text = detail::firstCodePoints(_text, static_cast<size_t>(_maxLength));
 }
 
-void TextField::loadBackground(const std::string& file) {
-    Size ignored;
-    _backgroundFile = detail::loadPictureSize(file, *this, &ignored) ? file : "";
-}
+void TextField::loadBackground(const std::string& file) { _backgroundFile = detail::checkedPicture(file, *this); }
 
 bool TextField::isAttached() const { return Keyboard::getAttachedField() == this; }
 
