@@ -97,11 +97,12 @@ TEST_F(PhysicsBodyTest, AMassSetDirectlyWinsOverTheDensities) {
         PhysicsBody* body = PhysicsBody::createBox(Size(20, 10), PhysicsMaterial(c.density, 0, 0));
         if (c.mass > 0) body->setMass(c.mass);
         EXPECT_FLOAT_EQ(body->getMass(), c.expectedMass) << "density " << c.density;
-        addBodyNode(body, Vec2(320, 500));
+        Node* node = addBodyNode(body, Vec2(320, 500));
         // An impulse changes the velocity by impulse / mass.
         body->applyImpulse(Vec2(1000, 0));
         stepFor(1.0f / 60.0f);
-        EXPECT_NEAR(body->getVelocity().x, 1000.0f / c.expectedMass, 1e-2f) << "density " << c.density;
+        EXPECT_NEAR(body->getVelocity().x, 1000.0f / c.expectedMass, 1e-3f) << "density " << c.density;
+        node->removeFromParent();
     }
 }
 

@@ -148,7 +148,16 @@ void PhysicsBody::createFixture(PhysicsShape* shape) {
             shape->_fixtures.push_back(_b2Body->CreateFixture(&def));
             break;
         }
-        case PhysicsShape::Type::BOX:
+        case PhysicsShape::Type::BOX: {
+            // Box2D's own box: the same corner order and centre as a box made without us.
+            b2PolygonShape box;
+            const Vec2 half = (points[2] - points[0]) * 0.5f;
+            box.SetAsBox(half.x * physics::kMetresPerPoint, half.y * physics::kMetresPerPoint,
+                         toMetres(shape->_offset), 0.0f);
+            def.shape = &box;
+            shape->_fixtures.push_back(_b2Body->CreateFixture(&def));
+            break;
+        }
         case PhysicsShape::Type::POLYGON: {
             b2Vec2 corners[b2_maxPolygonVertices];
             const int count = static_cast<int>(points.size());
