@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "PhysicsTest.h"
 #include "engine/Actions.h"
@@ -127,26 +128,94 @@ TEST_F(PhysicsContactTest, ABeginHandlerAnsweringFalseLetsTheBodiesPassUntilThey
     EXPECT_EQ(events.count(Code::SEPARATE), 1u);
 }
 
-TEST_F(PhysicsContactTest, NodesRemovedInsideBeginHandlersLeaveTheWorldWhenTheStepEnds) {
-    Node* floor = addFloor(100);
-    // Two balls that land in the same step: both handlers remove a node.
-    addWatchedBall(Vec2(200, 300));
-    addWatchedBall(Vec2(440, 300));
-    int removed = 0;
-    auto* listener = engine::EventListenerPhysicsContact::create();
-    listener->onContactBegin = [&](PhysicsContact& c) {
-        nodeOtherThan(c, floor)->removeFromParent();  // its last reference goes here
-        ++removed;
-        // The other side is untouched.
-        EXPECT_EQ(c.getNodeA() == floor || c.getNodeB() == floor, true);
-        return true;
+TEST_F(PhysicsContactTest, BodiesTakenAwayInsideBeginHandlersLeaveTheWorldWhenTheStepEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(Node*)> takeAway;
+        bool nodeStays;
     };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
-    stepFor(2.0f);
-    EXPECT_EQ(removed, 2);
-    EXPECT_EQ(scene->getChildrenCount(), 1u);
-    ASSERT_EQ(world->getAllBodies().size(), 1u);
-    EXPECT_EQ(world->getAllBodies().front(), floor->getPhysicsBody());
+    const Case cases[] = {
+        // Its last reference goes here: the node dies inside the handler.
+        {"node removed", [](Node* n) { n->removeFromParent(); }, false},
+        {"body removed", [](Node* n) { n->getPhysicsBody()->removeFromWorld(); }, true},
+        {"body replaced by none", [](Node* n) { n->setPhysicsBody(nullptr); }, true},
+    };
+    for (const Case& c : cases) {
+        freshScene();
+        Node* floor = addFloor(100);
+        // Two balls that land in the same step.
+        addWatchedBall(Vec2(200, 300));
+        addWatchedBall(Vec2(440, 300));
+        ContactRecorder events;
+        events.listenOn(scene);
+        int handled = 0;
+        auto* listener = engine::EventListenerPhysicsContact::create();
+        listener->onContactBegin = [&](PhysicsContact& contact) {
+            c.takeAway(nodeOtherThan(contact, floor));
+            ++handled;
+            // The other side is untouched.
+            EXPECT_TRUE(contact.getNodeA() == floor || contact.getNodeB() == floor) << c.name;
+            return true;
+        };
+        dispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+        stepFor(2.0f);
+        EXPECT_EQ(handled, 2) << c.name;
+        EXPECT_EQ(scene->getChildrenCount(), c.nodeStays ? 3u : 1u) << c.name;
+        ASSERT_EQ(world->getAllBodies().size(), 1u) << c.name;
+        EXPECT_EQ(world->getAllBodies().front(), floor->getPhysicsBody()) << c.name;
+        // Taking a body away raises no separation.
+        EXPECT_EQ(events.count(Code::SEPARATE), 0u) << c.name;
+    }
+}
+
+TEST_F(PhysicsContactTest, ChangesAskedForInsideABeginHandlerTakeEffectWhenTheStepEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(PhysicsBody*, Node*)> change;
+        float seconds;  // then checked
+        std::function<void(PhysicsBody*, Node*)> check;
+    };
+    const Case cases[] = {
+        {"moved by its node", [](PhysicsBody*, Node* n) { n->setPosition(500, 900); }, 2.0f,
+         [](PhysicsBody*, Node* n) {
+             // Fell from there and landed again.
+             EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2(500, 110), 0.5f));
+         }},
+        // Sliding on, weightless: a dynamic ball would roll and slow down.
+        {"made kinematic",
+         [](PhysicsBody* b, Node*) {
+             b->setDynamic(false);
+             b->setVelocity(Vec2(100, 0));
+         },
+         1.0f, [](PhysicsBody*, Node* n) { EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2(420, 110), 1.0f)); }},
+        {"shape removed", [](PhysicsBody* b, Node*) { b->removeShape(b->getFirstShape()); }, 2.0f,
+         [](PhysicsBody* b, Node* n) {
+             EXPECT_TRUE(b->getShapes().empty());
+             EXPECT_LT(n->getPositionY(), 0.0f);
+         }},
+        {"sent upwards", [](PhysicsBody* b, Node*) { b->setVelocity(Vec2(0, 2000)); }, 0.1f,
+         [](PhysicsBody* b, Node*) { EXPECT_GT(b->getVelocity().y, 1800.0f); }},
+    };
+    for (const Case& c : cases) {
+        freshScene();
+        Node* floor = addFloor(100);
+        Node* ball = addWatchedBall(Vec2(320, 300));
+        PhysicsBody* body = ball->getPhysicsBody();
+        bool changed = false;
+        auto* listener = engine::EventListenerPhysicsContact::create();
+        listener->onContactBegin = [&](PhysicsContact& contact) {
+            EXPECT_EQ(nodeOtherThan(contact, floor), ball);
+            if (!changed) c.change(body, ball);
+            changed = true;
+            return true;
+        };
+        dispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+        for (int frame = 0; frame < 120 && !changed; ++frame) director()->step();
+        ASSERT_TRUE(changed) << c.name;
+        stepFor(c.seconds);
+        SCOPED_TRACE(c.name);
+        c.check(body, ball);
+    }
 }
 
 TEST_F(PhysicsContactTest, MasksChangedInsideAHandlerTakeEffectAndTheBallFallsThrough) {
