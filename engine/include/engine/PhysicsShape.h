@@ -95,6 +95,8 @@ private:
     friend class PhysicsWorld;
 
     static PhysicsShape* make(Type type, const PhysicsMaterial& material, const Vec2& offset);
+    static PhysicsShape* makeBox(Type type, const char* who, const Size& size, const PhysicsMaterial& material,
+                                 const Vec2& offset);
     void masksChanged();
     void materialChanged();
 

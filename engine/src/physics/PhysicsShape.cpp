@@ -50,16 +50,6 @@ bool spacedApart(const std::vector<Vec2>& points, bool closed) {
     return !closed || points.back().distance(points.front()) >= kMinLength;
 }
 
-std::vector<Vec2> boxCorners(const Size& size, const Vec2& offset) {
-    const float hw = size.width * 0.5f, hh = size.height * 0.5f;
-    return {offset + Vec2(-hw, -hh), offset + Vec2(hw, -hh), offset + Vec2(hw, hh), offset + Vec2(-hw, hh)};
-}
-
-bool goodBoxSize(const Size& size) {
-    return std::isfinite(size.width) && std::isfinite(size.height) && size.width >= kMinLength &&
-           size.height >= kMinLength;
-}
-
 }  // namespace
 
 PhysicsShape::PhysicsShape() = default;
@@ -86,15 +76,24 @@ PhysicsShape* PhysicsShape::createCircle(float radius, const PhysicsMaterial& ma
     return shape;
 }
 
-PhysicsShape* PhysicsShape::createBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset) {
-    if (!goodBoxSize(size) || !finite(offset)) {
-        log("PhysicsShape::createBox: size %g x %g is too small; no shape", static_cast<double>(size.width),
+PhysicsShape* PhysicsShape::makeBox(Type type, const char* who, const Size& size, const PhysicsMaterial& material,
+                                    const Vec2& offset) {
+    const bool sized = std::isfinite(size.width) && std::isfinite(size.height) && size.width >= kMinLength &&
+                       size.height >= kMinLength;
+    if (!sized || !finite(offset)) {
+        log("PhysicsShape::%s: size %g x %g is too small; no shape", who, static_cast<double>(size.width),
             static_cast<double>(size.height));
         return nullptr;
     }
-    PhysicsShape* shape = make(Type::BOX, material, offset);
-    shape->_points = boxCorners(size, offset);
+    PhysicsShape* shape = make(type, material, offset);
+    const float hw = size.width * 0.5f, hh = size.height * 0.5f;
+    shape->_points = {offset + Vec2(-hw, -hh), offset + Vec2(hw, -hh), offset + Vec2(hw, hh), offset + Vec2(-hw, hh)};
+    shape->_closed = type == Type::EDGE_BOX;
     return shape;
+}
+
+PhysicsShape* PhysicsShape::createBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset) {
+    return makeBox(Type::BOX, "createBox", size, material, offset);
 }
 
 PhysicsShape* PhysicsShape::createPolygon(const std::vector<Vec2>& points, const PhysicsMaterial& material,
@@ -128,15 +127,7 @@ PhysicsShape* PhysicsShape::createEdgeSegment(const Vec2& a, const Vec2& b, cons
 }
 
 PhysicsShape* PhysicsShape::createEdgeBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset) {
-    if (!goodBoxSize(size) || !finite(offset)) {
-        log("PhysicsShape::createEdgeBox: size %g x %g is too small; no shape", static_cast<double>(size.width),
-            static_cast<double>(size.height));
-        return nullptr;
-    }
-    PhysicsShape* shape = make(Type::EDGE_BOX, material, offset);
-    shape->_points = boxCorners(size, offset);
-    shape->_closed = true;
-    return shape;
+    return makeBox(Type::EDGE_BOX, "createEdgeBox", size, material, offset);
 }
 
 PhysicsShape* PhysicsShape::createEdgeChain(const std::vector<Vec2>& points, bool closed,
