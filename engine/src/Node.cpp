@@ -213,36 +213,42 @@ bool Node::isAncestorOf(const Node* node) const {
     return false;
 }
 
+bool Node::canAdopt(const Node* child) const {
+    if (!child) {
+        log("Node::addChild: null child refused");
+        return false;
+    }
+    if (child->_parent) {
+        log("Node::addChild: \"%s\" already has a parent \"%s\"; not added", child->_name.c_str(),
+            child->_parent->_name.c_str());
+        return false;
+    }
+    if (child->isAncestorOf(this)) {
+        log("Node::addChild: \"%s\" cannot be added under itself", child->_name.c_str());
+        return false;
+    }
+    return true;
+}
+
 void Node::addChild(Node* child) {
     if (child) addChild(child, child->_localZOrder);
 }
 
+// A refused child keeps its tag and name.
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child) return;
+    if (!canAdopt(child)) return;
     child->setTag(tag);
     addChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (!child) return;
+    if (!canAdopt(child)) return;
     child->setName(name);
     addChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder) {
-    if (!child) {
-        log("Node::addChild: null child refused");
-        return;
-    }
-    if (child->_parent) {
-        log("Node::addChild: \"%s\" already has a parent \"%s\"; not added", child->_name.c_str(),
-            child->_parent->_name.c_str());
-        return;
-    }
-    if (child->isAncestorOf(this)) {
-        log("Node::addChild: \"%s\" cannot be added under itself", child->_name.c_str());
-        return;
-    }
+    if (!canAdopt(child)) return;
     insertChild(child, localZOrder);
     child->_parent = this;
     child->updateDisplayedOpacity(_cascadeOpacity ? _displayedOpacity : 255);

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+void detail::dropWeakControl(WeakControl* control) {
+    if (control && --control->handles == 0 && !control->alive) delete control;
+}
+
 Ref::~Ref() {
     if (_weak) {
         _weak->alive = false;

@@ -19,7 +19,11 @@ Scene* Scene::createWithPhysics() {
 
 Scene::Scene() = default;
 
-Scene::~Scene() { delete _physicsWorld; }
+Scene::~Scene() {
+    // Children (and their bodies) go first, while the world they live in still exists.
+    removeAllChildrenWithCleanup(true);
+    delete _physicsWorld;
+}
 
 bool Scene::init() {
     if (!Node::init()) return false;

@@ -194,6 +194,7 @@ private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     bool isAncestorOf(const Node* node) const;
+    bool canAdopt(const Node* child) const;
 
     std::string _name;
     int _tag = TAG_NONE;

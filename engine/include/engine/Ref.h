@@ -13,6 +13,9 @@ struct WeakControl {
     bool alive = true;
     unsigned handles = 0;
 };
+// Out of line on purpose: inlined, the compiler cannot see that two handles
+// share one block and warns of a use after free that cannot happen.
+void dropWeakControl(WeakControl* control);
 }  // namespace detail
 
 class Ref {

@@ -42,9 +42,7 @@ private:
         _control = control;
         if (_control) ++_control->handles;
     }
-    static void drop(detail::WeakControl* control) {
-        if (control && --control->handles == 0 && !control->alive) delete control;
-    }
+    static void drop(detail::WeakControl* control) { detail::dropWeakControl(control); }
 
     T* _object = nullptr;
     detail::WeakControl* _control = nullptr;

@@ -1,0 +1,76 @@
+#pragma once
+// One progress table in memory: the first line of its file names the columns, the
+// first cell of every further line is the row id. Read once (the saved copy in the
+// writable directory first, else the resource copy), changed in memory, written
+// back whole by save().
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+
+class CsvData : public engine::Node {
+public:
+    using Row = std::vector<std::string>;
+    using ValueMap = std::map<std::string, std::string>;
+
+    // Owned by the caller with one reference (not autoreleased); null when init fails.
+    static CsvData* create(const std::string& fileName);
+    using engine::Node::init;
+    virtual bool init(const std::string& fileName);
+
+    // The file's lines after unescaping: the saved copy, else the resource copy.
+    std::vector<std::string> readData(const std::string& fileName);
+    void setCsvData(const std::vector<std::string>& lines);
+
+    // File text to lines: split at line feeds, carriage returns dropped, "\n" pairs
+    // turned into line feeds.
+    static std::vector<std::string> decodeLines(const std::string& text);
+    // Keys and rows to file text: cells joined by commas, line feeds written as "\n",
+    // no line break after the last line.
+    static std::string encodeTable(const Row& keys, const std::vector<Row>& rows);
+
+    int getCount() const;
+    Row getKeys() const;
+    int getIndexByID(const std::string& id) const;
+    int checkColumnNumber(const std::string& key) const;
+    ValueMap getByID(const std::string& id) const;
+    std::string getValue(const std::string& id, const std::string& key) const;
+    int getValueCount(const std::string& id, const std::string& key) const;
+    std::vector<std::string> getValues(const std::string& key) const;
+    std::vector<ValueMap> getValues(const std::string& key, const std::string& value) const;
+    std::vector<ValueMap> getValues(const std::string& key, int number) const;
+    std::vector<ValueMap> getAllValues() const;
+    ValueMap getLastValue() const;
+
+    std::vector<std::string> getNestData(const std::string& cell) const;
+    std::string convertNestDataToString(const std::vector<std::string>& list) const;
+    std::vector<std::string> subCsvLine(const std::string& line) const;
+    std::string makeCsvLine(const std::vector<std::string>& list) const;
+    ValueMap setKeyValue(const Row& keys, const Row& cells) const;
+    void output() const;
+
+    void setValue(const std::string& id, const std::string& key, const std::string& text);
+    void setValue(const std::string& id, const std::string& key, int number);
+    void setValue(const std::string& id, const Row& row);
+    void addValue(const Row& row);
+    void removeValue(const std::string& id);
+    void removeValue(const std::string& key, const std::string& value);
+    void removeValue(const std::string& key, int number);
+    void resetValue();
+
+    // Atomic: a failed write is logged with the file name, returns false and leaves
+    // the previous save whole.
+    bool save();
+
+    const std::string& getFileName() const { return _fileName; }
+
+private:
+    std::string savedPath() const;
+
+    int _columnCount = 0;
+    std::string _fileName;
+    std::vector<std::string> _lines;
+    Row _keys;
+    std::vector<Row> _rows;
+};

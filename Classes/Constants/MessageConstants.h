@@ -1,0 +1,49 @@
+#pragma once
+// Texts shown to the player. A Japanese text has a plain name and its English twin
+// the same name with EN_; the code that shows one picks by the device language.
+
+namespace MessageConstants {
+
+namespace FrameLayer {
+inline constexpr const char* NOT_HINT_MOVIE = "動画の取得に失敗しました。";
+inline constexpr const char* EN_NOT_HINT_MOVIE = "Failed to fetch video.";
+inline constexpr const char* NEW_GAME = "これまでのデータは失われます。\n\nよろしいですか？";
+inline constexpr const char* EN_NEW_GAME = "Saved game data will be deleted.\n\nIs it ok?";
+inline constexpr const char* SETUP_TWEET = "ツイート準備中・・・。";
+inline constexpr const char* EN_SETUP_TWEET = "Getting ready to tweet..";
+inline constexpr const char* HINT_MENU = "";
+inline constexpr const char* EN_HINT_MENU = "Let's check the hint from the above MENU\n\nwhen it gets stuck in escape!";
+inline constexpr const char* TUTORIAL_START = "";
+inline constexpr const char* EN_TUTORIAL_START = "";
+inline constexpr const char* TUTORIAL_FINISH = "";
+inline constexpr const char* EN_TUTORIAL_FINISH = "";
+inline constexpr const char* REVIEW = "このゲームは楽しめましたか？\n\nぜひレビューにご協力ください。\n\n今後の開発にとても役立ちます。";
+inline constexpr const char* EN_REVIEW = "Did you enjoy the game?\n\nPlease write a review.\n\nWe will make good use of\n\nit for the next game.";
+inline constexpr const char* GINGER = "動物たちを探してみよう！\n\n\nタイトル画面に戻ってプレイしよう！";
+inline constexpr const char* EN_GINGER = "Let’s find the animals!\n\nGo back to the title, and let’s play!";
+inline constexpr const char* ITEM_MAX = "アイテムがいっぱいです。";
+inline constexpr const char* EN_ITEM_MAX = "Item is full.";
+inline constexpr const char* EN_DISC_INSERT = "Please insert coins.";
+inline constexpr const char* EN_GAME_1_1 = "The blocks come down from the above!\n\nDecide the position by sliding the right and left!";
+inline constexpr const char* EN_GAME_1_2 = "It will be gone when\n\ncollecting more than three blocks!";
+inline constexpr const char* EN_GAME_1_3 = "Clear the all blocks!";
+inline constexpr const char* EN_GAME_2_1 = "Tap repeatedly the screen\n\nthen the mivo will be moved!";
+inline constexpr const char* EN_GAME_2_2 = "Take care of obstacles and proceed!";
+inline constexpr const char* EN_GAME_2_3 = "Let’s get the some parts of the snowman!";
+}  // namespace FrameLayer
+
+namespace Common {
+inline constexpr const char* UNLOCKED = "UNLOCKED";
+inline constexpr const char* ERROR = "ERROR";
+}  // namespace Common
+
+namespace GameMachine {
+inline constexpr const char* ONE_MORE_PLAY = "また遊ぶ？";
+inline constexpr const char* EN_PLAY_MORE = "Do you play again?";
+inline constexpr const char* INSERT_COIN = "コインを入れてください";
+inline constexpr const char* EN_INSERT_COIN = "Please insert coins.";
+inline constexpr const char* POWER = "電源を入れてください";
+inline constexpr const char* EN_POWER = "Please turn on the power";
+}  // namespace GameMachine
+
+}  // namespace MessageConstants

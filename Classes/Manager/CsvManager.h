@@ -1,0 +1,41 @@
+#pragma once
+// The one way to the progress tables: each is loaded on first request and kept for
+// the whole process; saveAll() writes every loaded table back.
+#include <string>
+#include <vector>
+
+#include "engine/Map.h"
+#include "engine/Node.h"
+
+class CsvData;
+
+class CsvManager : public engine::Node {
+public:
+    static CsvManager* getInstance();
+    static CsvManager* create();
+    bool init() override;
+
+    // "Hint.csv" stands for "Hint_English.csv" on devices that are not Japanese.
+    CsvData* getCsvData(const std::string& fileName);
+    CsvData* createCsvData(const std::string& fileName);
+
+    // False when no table could be had or its file could not be written.
+    bool save(const std::string& fileName);
+    bool addValue(const std::string& fileName, const std::vector<std::string>& row);
+    bool removeValue(const std::string& fileName, const std::string& id);
+    bool setValue(const std::string& fileName, const std::string& id, const std::string& key,
+                  const std::string& value);
+    // Every table requested so far; a failed file is logged by the table and the rest go on.
+    void saveAll();
+
+    // For tests only: drops the instance and its tables, so the next getInstance()
+    // reads the files afresh. Records made from the old tables must go first.
+    static void destroyInstanceForTests();
+
+private:
+    std::string tableName(const std::string& fileName) const;
+    // The table, or null after the failure line on the standard output.
+    CsvData* tableFor(const std::string& fileName, const char* failureLine);
+
+    engine::Map<std::string, CsvData*> _tables;
+};

@@ -1,0 +1,209 @@
+#include "Manager/ProgressManager.h"
+
+#include "Common/Common.h"
+#include "Common/Condition.h"
+#include "Common/CsvData.h"
+#include "Common/Hint.h"
+#include "Common/Item.h"
+#include "Common/SharedInstance.h"
+#include "Constants/CsvConstants.h"
+#include "Manager/CsvManager.h"
+#include "Manager/DataManager.h"
+#include "Phone/StoreInput.h"
+#include "Room/BoardInput.h"
+#include "Room/CrocodileDrawerBottomInput.h"
+#include "Room/CrocodileDrawerCenterInput.h"
+#include "Room/CrocodileDrawerTopInput.h"
+#include "Room/CurryDrawerInput.h"
+#include "Room/DoorInput.h"
+#include "Room/GreenBoxInput.h"
+#include "Room/InputLeft.h"
+#include "Room/InputRight.h"
+#include "Room/RainbowDrawerCenterInput.h"
+#include "Room/RainbowDrawerTopInput.h"
+#include "Room/RangeInput.h"
+#include "Room/SheepDrawerInput.h"
+#include "Room/SofaDrawerInput.h"
+#include "Room/SoftCreamInput.h"
+#include "Scene/BlueRemocon.h"
+#include "Scene/RedRemocon.h"
+#include "engine/Log.h"
+
+namespace Common = Vantor::Common;
+
+namespace {
+
+
+// Both flags of an item row back to "0": got first, then used.
+void clearItem(CsvData* items, const std::string& id) {
+    items->setValue(id, CsvConstants::Keys::Item::IS_GET, "0");
+    items->setValue(id, CsvConstants::Keys::Item::IS_USE, "0");
+}
+
+}  // namespace
+
+ProgressManager* ProgressManager::getInstance() { return SharedInstance<ProgressManager>::get(); }
+
+void ProgressManager::destroyInstanceForTests() { SharedInstance<ProgressManager>::drop(); }
+
+ProgressManager* ProgressManager::create() { return engine::createAutoreleased<ProgressManager>(); }
+
+bool ProgressManager::init() {
+    if (!engine::Node::init()) return false;
+    _conditions.load();
+    return true;
+}
+
+Condition* ProgressManager::getCondition(int type) { return _conditions.at(type); }
+
+void ProgressManager::complateCondition(int type) {
+    if (Condition* condition = getCondition(type)) condition->complate();
+    CsvManager::getInstance()->saveAll();
+}
+
+Hint* ProgressManager::getHint() {
+    CsvData* table = CsvManager::getInstance()->getCsvData(CsvConstants::FileName::HINT);
+    std::vector<std::string> ids;
+    if (table) ids = table->getValues(CsvConstants::Keys::ID);
+    if (ids.empty()) {
+        engine::log("%s: the hint table has no hints", table ? table->getFileName().c_str() : "Hint.csv");
+        return Hint::createWithId("");
+    }
+
+    Hint* hint = nullptr;
+    for (const std::string& hintId : ids) {
+        hint = Hint::createWithId(hintId);
+        if (!hint) continue;
+        const std::vector<std::string> conditionIds = hint->getConditionIds();
+        const std::vector<std::string> conditionKeys = hint->getConditionKeys();
+        bool met = false;
+        for (size_t i = 0; i < conditionIds.size() && !met; ++i) {
+            // A key list shorter than its id list reads the missing key as empty.
+            const std::string key = i < conditionKeys.size() ? conditionKeys[i] : std::string();
+            const int n = Common::stoi(conditionIds[i]);
+            if (n <= 1999) {
+                Item* item = Item::createWithId(Common::to_string(n));
+                met = key == CsvConstants::Keys::Item::IS_GET ? item->isGet() : item->isUse();
+            } else if (n <= 2999) {
+                met = Condition::createWithId(Common::to_string(n))->isComplate();
+            } else {
+                met = Hint::createWithId(Common::to_string(n))->isOpen();
+            }
+        }
+        if (!met) return hint;
+    }
+    return hint;
+}
+
+void ProgressManager::provideIncentive() {
+    Hint* hint = getHint();
+    hint->releaseHint();
+    // The hint card comes with the play screen; until then the hint is opened and saved.
+    engine::log("Hint %s is open, but no hint card can be shown yet", hint->getId().c_str());
+    CsvManager::getInstance()->saveAll();
+}
+
+void ProgressManager::resetFusuma() { _fusumaValues = {100, 200}; }
+
+void ProgressManager::resetAllData() {
+    resetFusuma();
+
+    DoorInput::currentColorTypes = DoorInput::DEFAULT_COLOR_TYPES;
+    BoardInput::currentBarList = BoardInput::DEFAULT_BAR_LIST;
+    RangeInput::currentBarList = RangeInput::DEFAULT_BAR_LIST;
+    StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS;
+    GreenBoxInput::currentColorTypes = GreenBoxInput::DEFAULT_COLOR_TYPES;
+    SoftCreamInput::currentColorTypes = SoftCreamInput::DEFAULT_COLOR_TYPES;
+    SofaDrawerInput::currentBarList = SofaDrawerInput::DEFAULT_BAR_LIST;
+    CurryDrawerInput::currentColorTypes = CurryDrawerInput::DEFAULT_COLOR_TYPES;
+    SheepDrawerInput::currentFlags = SheepDrawerInput::DEFAULT_FLAGS;
+    CrocodileDrawerCenterInput::currentColorTypes = CrocodileDrawerCenterInput::DEFAULT_COLOR_TYPES;
+    CrocodileDrawerTopInput::currentPasswords = CrocodileDrawerTopInput::DEFAULT_PASSWORDS;
+    CrocodileDrawerBottomInput::currentColorTypes = CrocodileDrawerBottomInput::DEFAULT_COLOR_TYPES;
+    RainbowDrawerCenterInput::currentPasswords = RainbowDrawerCenterInput::DEFAULT_PASSWORDS;
+    RainbowDrawerTopInput::currentBarList = RainbowDrawerTopInput::DEFAULT_BAR_LIST;
+    InputRight::currentPasswords = InputRight::DEFAULT_PASSWORDS;
+    InputLeft::currentPasswords = InputLeft::DEFAULT_PASSWORDS;
+
+    DataManager* settings = DataManager::getInstance();
+    settings->saveTime(0);
+    settings->saveTouchCount(0);
+    settings->saveHintCount(0);
+
+    BlueRemocon::batteryCount = 0;
+    RedRemocon::batteryCount = 0;
+
+    CsvManager* tables = CsvManager::getInstance();
+    CsvData* hints = tables->getCsvData(CsvConstants::FileName::HINT);
+    CsvData* items = tables->getCsvData(CsvConstants::FileName::ITEM);
+    CsvData* conditions = tables->getCsvData(CsvConstants::FileName::CONDITION);
+    if (hints) {
+        for (const std::string& id : hints->getValues(CsvConstants::Keys::ID)) {
+            hints->setValue(id, CsvConstants::Keys::Hint::IS_OPEN, "0");
+        }
+    }
+    if (items) {
+        for (const std::string& id : items->getValues(CsvConstants::Keys::ID)) clearItem(items, id);
+    }
+    if (conditions) {
+        for (const std::string& id : conditions->getValues(CsvConstants::Keys::ID)) {
+            conditions->setValue(id, CsvConstants::Keys::Condition::IS_COMPLATE, "0");
+        }
+    }
+    tables->saveAll();
+
+    for (CsvData* table : {hints, items, conditions}) {
+        if (table) table->output();
+    }
+}
+
+void ProgressManager::resetGingerBread() {
+    resetFusuma();
+
+    CsvManager* tables = CsvManager::getInstance();
+    CsvData* items = tables->getCsvData(CsvConstants::FileName::ITEM);
+    CsvData* conditions = tables->getCsvData(CsvConstants::FileName::CONDITION);
+    std::vector<std::string> itemIds;
+    if (items) itemIds = items->getValues(CsvConstants::Keys::ID);
+
+    for (const std::string& id : itemIds) {
+        if (Common::stoi(id) > 1100) clearItem(items, id);
+    }
+    if (conditions) {
+        for (const std::string& id : conditions->getValues(CsvConstants::Keys::ID)) {
+            if (Common::stoi(id) > 2100) conditions->setValue(id, CsvConstants::Keys::Condition::IS_COMPLATE, "0");
+        }
+    }
+    for (const std::string& id : itemIds) {
+        const int n = Common::stoi(id);
+        if (n >= 1027 && n <= 1034) clearItem(items, id);
+    }
+    tables->saveAll();
+}
+
+int ProgressManager::fusumaValue(int type) const {
+    if (type != FUSUMA_1 && type != FUSUMA_2) {
+        engine::log("fusuma %d does not exist", type);
+        return type * 100;
+    }
+    return _fusumaValues[static_cast<size_t>(type - 1)];
+}
+
+std::string ProgressManager::getFusumaFileName(int type) const {
+    const std::string name = "fusuma" + Common::to_string(fusumaValue(type)) + ".png";
+    engine::log("%s", name.c_str());
+    return name;
+}
+
+void ProgressManager::setFusumaValue(int type, int bits) {
+    if (type != FUSUMA_1 && type != FUSUMA_2) {
+        engine::log("fusuma %d does not exist", type);
+        return;
+    }
+    _fusumaValues[static_cast<size_t>(type - 1)] = type * 100 + bits;
+}
+
+bool ProgressManager::getFusumaFlg(int type, int bit) const {
+    if (bit < 0 || bit > 30) return false;
+    return ((fusumaValue(type) - type * 100) >> bit & 1) == 1;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The puzzle progress: one condition record per row of "Condition.csv", the choice
+// of the current hint, the hint reward, the new-game reset and the reset of the
+// second playthrough's bonus hunt.
+#include <array>
+#include <string>
+
+#include "Common/Condition.h"
+#include "Common/RecordList.h"
+#include "Constants/CsvConstants.h"
+#include "engine/Node.h"
+
+class Hint;
+
+class ProgressManager : public engine::Node {
+public:
+    // Condition ids, the "id" column of "Condition.csv" (2001 and up).
+    enum ConditionType : int {};
+    // The two fusuma slots.
+    enum FusumaType : int { FUSUMA_1 = 1, FUSUMA_2 = 2 };
+
+    static ProgressManager* getInstance();
+    static ProgressManager* create();
+    bool init() override;
+
+    // The record at position type - 2001. An id off the table, or a table whose row
+    // there holds another id, is logged and answered by a record looked up by id
+    // (complete when the table lacks the row).
+    Condition* getCondition(int type);
+    // Marks the condition and saves every table.
+    void complateCondition(int type);
+
+    // The first hint, in table order, none of whose ids is met yet; the last hint
+    // when every one has a met id. Autoreleased.
+    Hint* getHint();
+    // Opens the current hint, shows it on the hint card and saves.
+    void provideIncentive();
+
+    // New game: every flag of the hint, item and condition tables, the play
+    // counters, the lock pads and the remote controls back to their start.
+    void resetAllData();
+    // After a clear: the bonus animals, the second playthrough's items and its
+    // conditions start over; the solved room stays.
+    void resetGingerBread();
+
+    std::string getFusumaFileName(int type) const;
+    void setFusumaValue(int type, int bits);
+    bool getFusumaFlg(int type, int bit) const;
+
+    // For tests only: drops the instance, so the next getInstance() builds its
+    // records from the tables of that moment.
+    static void destroyInstanceForTests();
+
+private:
+    void resetFusuma();
+    int fusumaValue(int type) const;
+
+    RecordList<Condition> _conditions{CsvConstants::FileName::CONDITION, "condition", 2001};
+    std::array<int, 2> _fusumaValues = {100, 200};
+};

@@ -1,0 +1,81 @@
+// Frame cost of the engine core: a 2,000-node tree with 500 running actions and
+// 50 touch listeners, one director step per iteration; and one tap offered
+// through all 50 listeners.
+#include <benchmark/benchmark.h>
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kNodes = 2000;
+constexpr int kActions = 500;
+constexpr int kListeners = 50;
+
+// 20 panels of 99 children each (plus the panels: 2,000 nodes under the scene).
+void buildScene() {
+    Director::reset();
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    int made = 0, actions = 0, listeners = 0;
+    while (made < kNodes) {
+        Node* panel = Node::create();
+        panel->setContentSize(Size(640, 1136));
+        panel->setCascadeOpacityEnabled(true);
+        scene->addChild(panel, made % 3);
+        ++made;
+        for (int i = 0; i < 99 && made < kNodes; ++i, ++made) {
+            Node* child = Node::create();
+            child->setPosition(static_cast<float>(i * 6), static_cast<float>(made % 1136));
+            child->setContentSize(Size(40, 40));
+            panel->addChild(child, i % 5 - 2);
+            if (actions < kActions) {
+                ++actions;
+                child->runAction(RepeatForever::create(Sequence::create(
+                    MoveBy::create(0.5f, Vec2(10, 0)), FadeTo::create(0.5f, 128), MoveBy::create(0.5f, Vec2(-10, 0)),
+                    FadeTo::create(0.5f, 255), nullptr)));
+            }
+            if (listeners < kListeners && i % 2 == 0) {
+                ++listeners;
+                auto* l = EventListenerTouchOneByOne::create();
+                l->onTouchBegan = [child](Touch* t, Event*) { return child->hitTest(t->getLocation()); };
+                l->onTouchEnded = [](Touch*, Event*) {};
+                dispatcher->addEventListenerWithSceneGraphPriority(l, child);
+            }
+        }
+    }
+    Director::getInstance()->step();
+}
+
+void BM_DirectorStep(benchmark::State& state) {
+    buildScene();
+    for (auto _ : state) Director::getInstance()->step();
+    state.counters["nodes"] = kNodes;
+    Director::reset();
+}
+BENCHMARK(BM_DirectorStep);
+
+void BM_TapThroughListeners(benchmark::State& state) {
+    buildScene();
+    // A point no listener claims, so each tap is offered to all 50.
+    for (auto _ : state) TouchInjector::tap(Vec2(639, 1135));
+    Director::reset();
+}
+BENCHMARK(BM_TapThroughListeners);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setLogEcho(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <set>
+#include <string>
+
+#include "../Common/TableTestFixture.h"
+#include "Common/CsvData.h"
+#include "Manager/CsvManager.h"
+#include "engine/Log.h"
+
+namespace {
+
+class CsvManagerTest : public TableTest {
+protected:
+    CsvManager* tables() { return CsvManager::getInstance(); }
+};
+
+TEST_F(CsvManagerTest, HandsOutOneTablePerFileReadOnce) {
+    engine::LogCapture log;
+    CsvData* first = tables()->getCsvData("Item.csv");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(tables()->getCsvData("Item.csv"), first);
+    EXPECT_EQ(log.count("Item.csv:デフォルトデータ"), 1u);
+    EXPECT_EQ(first->getCount(), 108);
+}
+
+TEST_F(CsvManagerTest, HintTableFollowsTheDeviceLanguage) {
+    struct Case {
+        engine::LanguageType language;
+        const char* written;
+        const char* untouched;
+    };
+    const Case cases[] = {
+        {engine::LanguageType::JAPANESE, "Hint.csv", "Hint_English.csv"},
+        {engine::LanguageType::ENGLISH, "Hint_English.csv", "Hint.csv"},
+        {engine::LanguageType::KOREAN, "Hint_English.csv", "Hint.csv"},
+    };
+    for (const Case& c : cases) {
+        restart();
+        setLanguage(c.language);
+        CsvData* hints = tables()->getCsvData("Hint.csv");
+        EXPECT_EQ(tables()->getCsvData(c.written), hints);
+        EXPECT_EQ(hints->getFileName(), c.written);
+        tables()->saveAll();
+        EXPECT_TRUE(exists(saveDir.file(c.written)));
+        EXPECT_FALSE(exists(saveDir.file(c.untouched)));
+        std::remove(saveDir.file(c.written).c_str());
+    }
+}
+
+TEST_F(CsvManagerTest, SaveAllWritesOnlyTheTablesAskedFor) {
+    tables()->saveAll();
+    EXPECT_FALSE(exists(saveDir.file("Item.csv")));
+
+    tables()->getCsvData("Condition.csv")->setValue("2002", "isComplate", "1");
+    tables()->saveAll();
+    EXPECT_FALSE(exists(saveDir.file("Item.csv")));
+    EXPECT_EQ(saved("Condition.csv").substr(0, 31), "id,isComplate\n2001,0\n2002,1\n200");
+
+    // A table never asked for is loaded and written back as it was.
+    EXPECT_TRUE(tables()->save("Item.csv"));
+    EXPECT_EQ(saved("Item.csv"), readFile(std::string(ESCAPE_RESOURCE_ROOT) + "/res/CsvData/Item.csv"));
+}
+
+TEST_F(CsvManagerTest, ForwardedChangesAndAFailedSave) {
+    EXPECT_TRUE(tables()->addValue("Item.csv", {"1109", "1", "0"}));
+    EXPECT_TRUE(tables()->setValue("Item.csv", "1001", "isGet", "1"));
+    EXPECT_TRUE(tables()->removeValue("Item.csv", "1002"));
+    CsvData* items = tables()->getCsvData("Item.csv");
+    EXPECT_EQ(items->getValue("1001", "isGet"), "1");
+    EXPECT_EQ(items->getIndexByID("1002"), -1);
+    EXPECT_EQ(items->getLastValue().at("id"), "1109");
+
+    // The save's folder cannot be made: false, logged, nothing written.
+    writeFile(saveDir.file("blocked"), "");
+    engine::FileUtils::getInstance()->setWritablePath(saveDir.file("blocked"));
+    engine::LogCapture log;
+    EXPECT_FALSE(tables()->save("Item.csv"));
+    EXPECT_TRUE(log.contains("Item.csv: could not be saved"));
+}
+
+// A save cut short by the process dying must leave each table whole: the old
+// content or the new one, never a mix or a stub.
+TEST_F(CsvManagerTest, KilledInTheMiddleOfSavingLeavesEveryTableWhole) {
+    const char* names[] = {"Item.csv", "Condition.csv", "Hint.csv"};
+    auto setAll = [&](const char* value) {
+        CsvData* items = tables()->getCsvData("Item.csv");
+        for (const std::string& id : items->getValues("id")) items->setValue(id, "isGet", value);
+        CsvData* conditions = tables()->getCsvData("Condition.csv");
+        for (const std::string& id : conditions->getValues("id")) conditions->setValue(id, "isComplate", value);
+        CsvData* hints = tables()->getCsvData("Hint.csv");
+        for (const std::string& id : hints->getValues("id")) hints->setValue(id, "isOpen", value);
+    };
+    std::set<std::string> whole[3];
+    for (const char* value : {"1", "0"}) {
+        setAll(value);
+        tables()->saveAll();
+        for (int i = 0; i < 3; ++i) whole[i].insert(saved(names[i]));
+    }
+
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> pause(0, 4000);
+    const int rounds = 40;
+    for (int round = 0; round < rounds; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            engine::setLogEcho(false);
+            for (long n = 0;; ++n) {
+                setAll(n % 2 ? "1" : "0");
+                tables()->saveAll();
+                if (n == 0) {
+                    char byte = 1;
+                    if (write(ready[1], &byte, 1) != 1) _exit(2);
+                }
+            }
+        }
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        usleep(static_cast<useconds_t>(pause(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(whole[i].count(saved(names[i])), 1u) << names[i] << " after round " << round;
+        }
+    }
+
+    // A new process life reads full tables.
+    restart();
+    EXPECT_EQ(tables()->getCsvData("Item.csv")->getCount(), 108);
+    EXPECT_EQ(tables()->getCsvData("Condition.csv")->getCount(), 106);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "../Common/TableTestFixture.h"
+#include "Manager/DataManager.h"
+#include "engine/Settings.h"
+
+namespace {
+
+class DataManagerTest : public TableTest {
+protected:
+    DataManager* data() { return DataManager::getInstance(); }
+};
+
+TEST_F(DataManagerTest, FirstLaunchValues) {
+    DataManager* d = data();
+    EXPECT_TRUE(d->isInitialSetting());
+    EXPECT_EQ(d->getBgmVolume(), 100);
+    EXPECT_EQ(d->getSeVolume(), 100);
+    EXPECT_EQ(d->getTouchCount(), 0);
+    EXPECT_EQ(d->getTime(), 0);
+    EXPECT_EQ(d->getHintCount(), 0);
+    EXPECT_FALSE(d->isShowLineAt());
+    EXPECT_FALSE(d->isReview());
+    EXPECT_EQ(d->getBackgroundAt(), 0);
+    EXPECT_EQ(d->getRecoveryTime(), 0);
+    EXPECT_FALSE(d->getKettleFlg());
+}
+
+TEST_F(DataManagerTest, ChosenValuesSurviveARestart) {
+    data()->saveBgmVolume(0);
+    data()->saveSeVolume(35);
+    data()->saveLineAt();
+    restart();
+    EXPECT_EQ(data()->getBgmVolume(), 0);
+    EXPECT_EQ(data()->getSeVolume(), 35);
+    EXPECT_TRUE(data()->isShowLineAt());
+}
+
+TEST_F(DataManagerTest, EachValueLivesUnderItsKey) {
+    engine::Settings* store = engine::Settings::getInstance();
+    struct IntCase {
+        const char* key;
+        std::function<void(int)> save;
+        std::function<int()> read;
+    };
+    DataManager* d = data();
+    const IntCase ints[] = {
+        {"bgm", [d](int v) { d->saveBgmVolume(v); }, [d] { return d->getBgmVolume(); }},
+        {"se", [d](int v) { d->saveSeVolume(v); }, [d] { return d->getSeVolume(); }},
+        {"touch", [d](int v) { d->saveTouchCount(v); }, [d] { return d->getTouchCount(); }},
+        {"time", [d](int v) { d->saveTime(v); }, [d] { return d->getTime(); }},
+        {"hint", [d](int v) { d->saveHintCount(v); }, [d] { return d->getHintCount(); }},
+        {"recoveryAt", [d](int v) { d->saveRecoveryAt(v); }, [d] { return d->getRecoveryTime(); }},
+    };
+    int value = 7;
+    for (const IntCase& c : ints) {
+        c.save(value);
+        EXPECT_EQ(store->getIntegerForKey(c.key), value) << c.key;
+        store->setIntegerForKey(c.key, value + 1);
+        EXPECT_EQ(c.read(), value + 1) << c.key;
+        value += 10;
+    }
+
+    d->saveLineAt();
+    d->saveReviewFlg();
+    d->saveKettleIroriFlg(true);
+    EXPECT_TRUE(store->getBoolForKey("line"));
+    EXPECT_TRUE(store->getBoolForKey("isReview"));
+    EXPECT_TRUE(store->getBoolForKey("flg"));
+    store->setBoolForKey("isReview", false);
+    EXPECT_FALSE(d->isReview());
+
+    const int before = static_cast<int>(TimeManager::getInstance()->getCurrentTimeForInteger());
+    d->saveBackgroundAt();
+    EXPECT_GE(store->getIntegerForKey("backgroundAt"), before);
+    EXPECT_EQ(d->getBackgroundAt(), store->getIntegerForKey("backgroundAt"));
+}
+
+}  // namespace

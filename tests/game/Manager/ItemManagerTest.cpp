@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "../Common/TableTestFixture.h"
+#include "Common/Item.h"
+#include "Manager/ItemManager.h"
+#include "engine/Log.h"
+
+namespace {
+
+class ItemManagerTest : public TableTest {};
+
+TEST_F(ItemManagerTest, PictureOfEveryItem) {
+    const std::pair<int, const char*> cases[] = {
+        {0, ""},
+        {1001, "Key.jpg"},
+        {1018, "Binoculars.jpg"},
+        {1027, "Binoculars.jpg"},
+        {1023, "RemoconBlue.jpg"},
+        {1029, "RemoconBlue.jpg"},
+        {1034, "Driver.jpg"},
+        {1035, "bonus.jpg"},
+        {1050, "bonus.jpg"},
+        {1101, "Sheep_item.jpg"},
+        {1108, "Crocodile_item.jpg"},
+        {1109, "bonus.jpg"},
+        {-1, "bonus.jpg"},
+    };
+    for (auto [id, picture] : cases) EXPECT_EQ(ItemManager::getItemFileName(id), picture) << id;
+}
+
+TEST_F(ItemManagerTest, RecordsByPosition) {
+    ItemManager* items = ItemManager::getInstance();
+    Item* sheep = items->getItem(1101);
+    EXPECT_EQ(sheep->getItemId(), 1101);
+    EXPECT_EQ(items->getItem(1001)->getId(), "1001");
+    EXPECT_EQ(items->getItem(1108)->getId(), "1108");
+    sheep->obtainItem();
+    EXPECT_TRUE(Item::createWithId("1101")->isGet());
+}
+
+TEST_F(ItemManagerTest, EveryItemSitsAtItsPlace) {
+    ItemManager* items = ItemManager::getInstance();
+    engine::LogCapture log;
+    for (int id = 1001; id <= 1108; ++id) EXPECT_EQ(items->getItem(id)->getItemId(), id);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(ItemManagerTest, LookupsOffTheTableAreLoggedAndReadAsAMissingRow) {
+    useOwnResources();
+    // A save cut short long ago: the last rows are gone.
+    writeFile(saveDir.file("Item.csv"), "id,isGet,isUse\n1001,1,0\n1002,0,0");
+    const std::pair<int, bool> cases[] = {{1001, true}, {1002, false}, {1101, true}, {1000, true}, {99999, true}};
+    for (auto [id, got] : cases) {
+        engine::LogCapture log;
+        Item* item = ItemManager::getInstance()->getItem(id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_EQ(item->isGet(), got) << id;
+        EXPECT_EQ(log.contains("is not at its place"), id > 1002 || id < 1001) << id;
+    }
+}
+
+}  // namespace
