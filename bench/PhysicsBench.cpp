@@ -1,11 +1,11 @@
 // 100 bodies falling into a box, stepped at 60 Hz through our physics layer
 // (nodes following bodies, masks, contact plumbing) and, in the same run, the
 // same world stepped by Box2D directly. Our layer must stay within 1.2 times
-// of raw Box2D; the program says so and fails when it does not.
+// of raw Box2D; the paired runs measure that, and the program fails when it does not.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -158,44 +158,74 @@ void BM_OurLayerWithContactEvents(benchmark::State& state) {
     run<OurWorld>(state, true, [](OurWorld& w) { w.world->step(kDt); });
 }
 
-// Five repetitions each; the pairs run back to back.
-#define PHYSICS_BENCH(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)
+// The check: both worlds built for every iteration and stepped one after the
+// other, the order swapped each time, so load on a busy machine falls on both.
+template <class OurStep>
+void paired(benchmark::State& state, bool contactEvents, OurStep ourStep) {
+    double ours = 0.0, raw = 0.0;
+    bool oursFirst = false;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        RawWorld rawWorld(contactEvents);
+        OurWorld ourWorld(contactEvents);
+        auto time = [](auto&& stepOnce) {
+            const Clock::time_point start = Clock::now();
+            for (int f = 0; f < kFrames; ++f) stepOnce();
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        auto stepRaw = [&] { return time([&] { rawWorld.world.Step(kDt, 8, 3); }); };
+        auto stepOurs = [&] { return time([&] { ourStep(ourWorld); }); };
+        double o = 0.0, r = 0.0;
+        if (oursFirst) {
+            o = stepOurs();
+            r = stepRaw();
+        } else {
+            r = stepRaw();
+            o = stepOurs();
+        }
+        oursFirst = !oursFirst;
+        if (ourWorld.begins() != rawWorld.begins()) state.SkipWithError("the two worlds went different ways");
+        ours += o;
+        raw += r;
+        state.SetIterationTime(o);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["box2d_ms"] = raw / runs * 1e3;
+    state.counters["ours_ms"] = ours / runs * 1e3;
+    state.counters["ratio"] = raw > 0.0 ? ours / raw : 0.0;
+}
+
+void BM_Paired(benchmark::State& state) {
+    paired(state, false, [](OurWorld& w) { w.world->step(kDt); });
+}
+void BM_PairedThroughDirector(benchmark::State& state) {
+    paired(state, false, [](OurWorld&) { engine::Director::getInstance()->step(kDt); });
+}
+void BM_PairedWithContactEvents(benchmark::State& state) {
+    paired(state, true, [](OurWorld& w) { w.world->step(kDt); });
+}
+
+#define PHYSICS_BENCH(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->MinTime(0.5)
 PHYSICS_BENCH(BM_Box2D);
 PHYSICS_BENCH(BM_OurLayer);
 PHYSICS_BENCH(BM_OurLayerThroughDirector);
 PHYSICS_BENCH(BM_Box2DWithContactEvents);
 PHYSICS_BENCH(BM_OurLayerWithContactEvents);
+PHYSICS_BENCH(BM_Paired)->UseManualTime()->MinTime(2.0);
+PHYSICS_BENCH(BM_PairedThroughDirector)->UseManualTime()->MinTime(2.0);
+PHYSICS_BENCH(BM_PairedWithContactEvents)->UseManualTime()->MinTime(2.0);
 
-// Keeps each repetition's time so main can compare the fastest of each pair: on a
-// busy machine the fastest repetition is the one least disturbed.
+// Keeps the ratios of the paired runs for main.
 class Recorder : public benchmark::ConsoleReporter {
 public:
+    std::map<std::string, double> ratios;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            if (r.run_type == Run::RT_Iteration) _times[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
-            // Only aggregates are reported when asked so: the median stands in.
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                _medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+            auto ratio = r.counters.find("ratio");
+            if (!r.error_occurred && ratio != r.counters.end()) ratios[r.run_name.function_name] = ratio->second;
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    // False when the benchmark did not run (filtered out).
-    bool fastest(const std::string& name, double& out) const {
-        auto it = _times.find(name);
-        if (it != _times.end() && !it->second.empty()) {
-            out = *std::min_element(it->second.begin(), it->second.end());
-            return true;
-        }
-        auto median = _medians.find(name);
-        if (median == _medians.end()) return false;
-        out = median->second;
-        return true;
-    }
-
-private:
-    std::map<std::string, std::vector<double>> _times;
-    std::map<std::string, double> _medians;
 };
 
 }  // namespace
@@ -205,17 +235,17 @@ int main(int argc, char** argv) {
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     bool ok = true;
-    auto compare = [&](const char* ours, const char* raw, bool binding) {
-        double o = 0, r = 0;
-        if (!recorder.fastest(ours, o) || !recorder.fastest(raw, r)) return;
-        const double ratio = o / r;
-        std::printf("%s / %s = %.3f (limit %.1f)%s\n", ours, raw, ratio, static_cast<double>(kLimit),
+    std::printf("\n");
+    auto check = [&](const char* name, bool binding) {
+        auto it = recorder.ratios.find(name);
+        if (it == recorder.ratios.end()) return;
+        std::printf("%s: our layer / Box2D = %.3f (limit %.1f)%s\n", name, it->second, static_cast<double>(kLimit),
                     binding ? "" : " [for information]");
-        if (binding && ratio > kLimit) ok = false;
+        if (binding && it->second > kLimit) ok = false;
     };
-    compare("BM_OurLayer", "BM_Box2D", true);
-    compare("BM_OurLayerThroughDirector", "BM_Box2D", true);
-    compare("BM_OurLayerWithContactEvents", "BM_Box2DWithContactEvents", false);
+    check("BM_Paired", true);
+    check("BM_PairedThroughDirector", true);
+    check("BM_PairedWithContactEvents", false);
     if (!ok) std::printf("our physics layer is more than %.1f times slower than Box2D\n", static_cast<double>(kLimit));
     return ok ? 0 : 1;
 }
