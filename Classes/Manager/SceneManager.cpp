@@ -4,6 +4,7 @@
 
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
+#include "Scene/ClearScene.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -26,7 +27,9 @@ using ContentLayerFactory = SceneManager::ContentLayerFactory;
 // One line per content layer, e.g. {SceneManager::TITLE, &makeContentLayer<TitleScene>}.
 // A type missing here takes the unknown-type path.
 const std::map<int, ContentLayerFactory>& contentLayers() {
-    static const std::map<int, ContentLayerFactory> table = {};
+    static const std::map<int, ContentLayerFactory> table = {
+        {SceneManager::CLEAR, &makeContentLayer<ClearScene>},
+    };
     return table;
 }
 
