@@ -75,6 +75,10 @@ TEST_F(MemoLayerTest, TheFileHoldsEveryChildThePadLooksUp) {
     EXPECT_EQ(another->getName(), "MemoLayer");
     EXPECT_EQ(another->getEditBox()->getParent(), another->getDrawingArea());
     EXPECT_EQ(another->getEditBox()->getTag(), -2);
+    // Made and dropped without a scene: its slide never ends, yet taps come back on.
+    EXPECT_TRUE(GameManager::isTouch);
+    director()->step();
+    EXPECT_FALSE(GameManager::isTouch);
 }
 
 TEST_F(MemoLayerTest, OpeningSlidesInFromTheRightWithWidgetTapsOffAndInputBlockedMeanwhile) {
