@@ -160,8 +160,10 @@ std::string sceneName(int type) {
 }
 
 Outcome expectScene(Session& session, const Call& call) {
-    const std::string found = sceneName(session.sceneType());
-    return Outcome::check(found == call.args[0], found);
+    const std::string name = sceneName(session.sceneType());
+    // A type whose content layer is not built yet is not that scene.
+    const bool built = session.hasContentLayer();
+    return Outcome::check(name == call.args[0] && built, name + (built ? "" : " (without its content layer)"));
 }
 
 // Found: the node, hidden or not; how the search came out otherwise.
@@ -253,7 +255,7 @@ const std::vector<Command> COMMANDS = {
      "process on the same save, every singleton fresh",
      Kind::ACTION, restart},
     {"dump", "print the running scene's tree", Kind::ACTION, dump},
-    {"expect scene title|game|clear", "the scene built last is of this type", Kind::CHECK, expectScene},
+    {"expect scene title|game|clear", "the scene built last is of this type and has its content layer", Kind::CHECK, expectScene},
     {"expect visible PATH", "a node at PATH is visible with all its ancestors", Kind::CHECK, expectVisible},
     {"expect hidden PATH", "a node at PATH exists and it or an ancestor is hidden", Kind::CHECK, expectHidden},
     {"expect condition ID", "the condition is complete", Kind::CHECK, expectCondition},

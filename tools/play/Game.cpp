@@ -22,7 +22,7 @@ std::unique_ptr<engine::ApplicationDelegate> Game::createApplication() {
 
 int Game::sceneType() {
 #ifdef PLAY_HAS_GAME_APPLICATION
-    return currentScene() ? SceneManager::getInstance()->getSceneType() : -1;
+    return SceneManager::getInstance()->getSceneType();
 #else
     return -1;
 #endif
@@ -30,7 +30,7 @@ int Game::sceneType() {
 
 engine::Node* Game::currentScene() {
 #ifdef PLAY_HAS_GAME_APPLICATION
-    return SceneManager::getInstance()->currentScene;
+    return SceneManager::getInstance()->getCurrentScene();
 #else
     return nullptr;
 #endif

@@ -15,7 +15,7 @@ class Game {
 public:
     // The game's application object; null when this build has none.
     static std::unique_ptr<engine::ApplicationDelegate> createApplication();
-    // SceneManager's type of the scene built last; -1 before any.
+    // SceneManager's type of the scene built last; -1 when the build has no game.
     static int sceneType();
     // SceneManager's current scene (the content layer overlays go on), or null.
     static engine::Node* currentScene();

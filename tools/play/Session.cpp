@@ -158,6 +158,8 @@ std::string Session::describeSearch() const {
 
 int Session::sceneType() const { return Game::sceneType(); }
 
+bool Session::hasContentLayer() const { return Game::currentScene() != nullptr; }
+
 void Session::background() { engine::Application::getInstance()->enterBackground(); }
 
 void Session::foreground() { engine::Application::getInstance()->enterForeground(); }

@@ -50,8 +50,10 @@ public:
     // "BaseLayer \"\", Scene \"\"": the layers searched, for messages.
     std::string describeSearch() const;
 
-    // 0 title, 1 game, 2 clear; -1 before any scene is built.
+    // 0 title, 1 game, 2 clear (the scene built last); -1 without a game.
     int sceneType() const;
+    // The scene built last has its content layer (a type not built yet has none).
+    bool hasContentLayer() const;
     void background();
     void foreground();
     // Ends this process life as the system would kill it (nothing more is saved)
