@@ -1,50 +1,25 @@
 #include "Game.h"
 
-#include "engine/Application.h"
-#include "engine/Node.h"
-
-#if __has_include("Platform/GameApplication.h")
-#define PLAY_HAS_GAME_APPLICATION 1
 #include "Common/BaseLayer.h"
 #include "Manager/SceneManager.h"
 #include "Platform/GameApplication.h"
-#endif
+#include "engine/Node.h"
 
 namespace play {
 
-std::unique_ptr<engine::ApplicationDelegate> Game::createApplication() {
-#ifdef PLAY_HAS_GAME_APPLICATION
-    return std::make_unique<GameApplication>();
-#else
-    return nullptr;
-#endif
-}
+std::unique_ptr<engine::ApplicationDelegate> Game::createApplication() { return std::make_unique<GameApplication>(); }
 
-int Game::sceneType() {
-#ifdef PLAY_HAS_GAME_APPLICATION
-    return SceneManager::getInstance()->getSceneType();
-#else
-    return -1;
-#endif
-}
+int Game::sceneType() { return SceneManager::getInstance()->getSceneType(); }
 
-engine::Node* Game::currentScene() {
-#ifdef PLAY_HAS_GAME_APPLICATION
-    return SceneManager::getInstance()->getCurrentScene();
-#else
-    return nullptr;
-#endif
-}
+engine::Node* Game::currentScene() { return SceneManager::getInstance()->getCurrentScene(); }
 
 std::vector<engine::Node*> Game::openLayers() {
     std::vector<engine::Node*> layers;
-#ifdef PLAY_HAS_GAME_APPLICATION
     // Overlays: the base layers on the current scene (message box, hint card, blockers...).
     if (engine::Node* current = currentScene())
         for (engine::Node* child : current->getChildren())
             if (dynamic_cast<BaseLayer*>(child) && child->isVisibleInTree()) layers.push_back(child);
-    // Room views: the game scene's view stack joins here once the game scene keeps one.
-#endif
+    // Room views: the game scene's view stack joins here, top first, once the game scene keeps one.
     return layers;
 }
 

@@ -13,9 +13,9 @@ namespace play {
 
 class Game {
 public:
-    // The game's application object; null when this build has none.
+    // The game's application object.
     static std::unique_ptr<engine::ApplicationDelegate> createApplication();
-    // SceneManager's type of the scene built last; -1 when the build has no game.
+    // SceneManager's type of the scene built last.
     static int sceneType();
     // SceneManager's current scene (the content layer overlays go on), or null.
     static engine::Node* currentScene();
