@@ -38,6 +38,7 @@ TEST_F(ClearSceneNoSanitizer, TheBuildHidesTheHostsBannersAndOpensNothing) {
 
 TEST_F(ClearSceneNoSanitizer, NormalEndingThePromptsYesAndThePanelsReviewButtonEachOpenTheStorePageOnce) {
     ClearScene* scene = runClear();
+    ASSERT_TRUE(whole(scene));
     untilTextTouchable();
     tapOn(scene->getText());
     stepFor(1.1f);
@@ -58,6 +59,7 @@ TEST_F(ClearSceneNoSanitizer, NormalEndingThePromptsYesAndThePanelsReviewButtonE
 TEST_F(ClearSceneNoSanitizer, PerfectEndingBoringOpensNothingAndThePanelOnlyReturnsToTheTitle) {
     findAnimals(8);
     ClearScene* scene = runClear();
+    ASSERT_TRUE(whole(scene));
     untilTextTouchable();
     tapOn(scene->getText());
     stepFor(1.1f);

@@ -43,6 +43,13 @@ protected:
         director()->runWithScene(SceneManager::getInstance()->scene(SceneManager::CLEAR));
         return current();
     }
+    // Every child the scene holds was found in its scene file.
+    static bool whole(const ClearScene* scene) {
+        return scene && scene->getRoot() && scene->getBackground() && scene->getPanel() && scene->getText() &&
+               scene->getImage() && scene->getReviewButton() && scene->getTitleButton() && prompt(scene) &&
+               promptButton(scene, Constants::ClearScene::TITLE) && promptButton(scene, Constants::ClearScene::REVIEW) &&
+               promptLabel(scene);
+    }
     static ClearScene* current() { return dynamic_cast<ClearScene*>(SceneManager::getInstance()->getCurrentScene()); }
 
     static void tapOn(const engine::Node* node) {
@@ -52,13 +59,16 @@ protected:
 
     // The review prompt: the root's "review" with its two buttons and label.
     static engine::Widget* prompt(const ClearScene* scene) {
-        return scene->getRoot()->getChildByName<engine::Widget*>(Constants::ClearScene::REVIEW);
+        engine::Node* root = scene->getRoot();
+        return root ? root->getChildByName<engine::Widget*>(Constants::ClearScene::REVIEW) : nullptr;
     }
     static engine::Button* promptButton(const ClearScene* scene, const char* name) {
-        return prompt(scene)->getChildByName<engine::Button*>(name);
+        engine::Widget* panel = prompt(scene);
+        return panel ? panel->getChildByName<engine::Button*>(name) : nullptr;
     }
     static engine::Text* promptLabel(const ClearScene* scene) {
-        return prompt(scene)->getChildByName<engine::Text*>(Constants::ClearScene::LABEL);
+        engine::Widget* panel = prompt(scene);
+        return panel ? panel->getChildByName<engine::Text*>(Constants::ClearScene::LABEL) : nullptr;
     }
 
     static FrameLayer* messageBox(const ClearScene* scene) {

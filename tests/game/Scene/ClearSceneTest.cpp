@@ -44,7 +44,7 @@ TEST_P(ClearSceneEndingTest, TheClearIsSavedTheHuntStartsOverAndTheEndingFollows
     ProgressManager::getInstance()->complateCondition(2005);
 
     ClearScene* scene = runClear();
-    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(whole(scene));
     EXPECT_EQ(scene->isPerfect(), ending.perfect);
     EXPECT_EQ(scene->getPanel()->getName(), ending.panel);
     EXPECT_EQ(scene->getText()->getName(), ending.text);
@@ -112,7 +112,9 @@ TEST_F(ClearSceneTest, ThePlayMusicFadesOutAndTheClearMusicPlaysOnceFromTwoSecon
 // ---- the two endings, tap by tap ----
 
 TEST_F(ClearSceneTest, NormalEndingThePromptThenTheTextAgainThenTheMessageThenThePanelsButtons) {
+    engine::LogCapture log;
     ClearScene* scene = runClear();
+    ASSERT_TRUE(whole(scene));
     engine::Button* boring = promptButton(scene, "title");
     engine::Button* yes = promptButton(scene, "review");
     untilTextTouchable();
@@ -175,11 +177,14 @@ TEST_F(ClearSceneTest, NormalEndingThePromptThenTheTextAgainThenTheMessageThenTh
     stepFor(2.1f);
     EXPECT_EQ(director()->getRunningScene(), SceneManager::getInstance()->getCurrentScene()->getParent());
     EXPECT_EQ(titlesBuilt, 1);
+    EXPECT_EQ(log.count("ClearScene: \"ClearScene.csb\" has no"), 0u);  // the pack holds every child
 }
 
 TEST_F(ClearSceneTest, PerfectEndingThePromptThenATapAnywhereOnTheFadedPanelReturnsToTheTitle) {
     findAnimals(8);
+    engine::LogCapture log;
     ClearScene* scene = runClear();
+    ASSERT_TRUE(whole(scene));
     ASSERT_TRUE(scene->isPerfect());
     EXPECT_EQ(prompt(scene), scene->getPanel());
     untilTextTouchable();
@@ -206,12 +211,14 @@ TEST_F(ClearSceneTest, PerfectEndingThePromptThenATapAnywhereOnTheFadedPanelRetu
     EXPECT_FALSE(scene->getPanel()->isTouchEnabled());
     stepFor(2.1f);
     EXPECT_EQ(titlesBuilt, 1);
+    EXPECT_EQ(log.count("ClearScene: \"ClearScene.csb\" has no"), 0u);
 }
 
 // ---- one switch to the title, however the taps come ----
 
 TEST_F(ClearSceneTest, TheTitleButtonDuringTheReviewButtonsSecondSwitchesOnceAndThePendingStepDoesNothing) {
     ClearScene* scene = runClear();
+    ASSERT_TRUE(whole(scene));
     playNormalEndingToItsButtons(scene);
     ASSERT_TRUE(scene->getReviewButton()->isTouchEnabled());
 
@@ -233,6 +240,7 @@ TEST_F(ClearSceneTest, TheTitleButtonDuringTheReviewButtonsSecondSwitchesOnceAnd
 
 TEST_F(ClearSceneTest, ThePanelsReviewButtonTakesOneTapAndReturnsToTheTitleOneSecondLater) {
     ClearScene* scene = runClear();
+    ASSERT_TRUE(whole(scene));
     playNormalEndingToItsButtons(scene);
 
     for (int i = 0; i < 3; ++i) tapOn(scene->getReviewButton());
@@ -277,6 +285,7 @@ protected:
 TEST_P(ClearSceneLanguageTest, TheNormalEndingsPromptAndClosingMessageSpeakTheDevicesLanguage) {
     const Language& c = GetParam();
     ClearScene* scene = runClear();
+    ASSERT_TRUE(whole(scene));
     // The normal ending's own panel keeps the scene file's titles.
     EXPECT_EQ(scene->getTitleButton()->getTitleText(), "タイトルへ");
     untilTextTouchable();
@@ -304,6 +313,7 @@ TEST_P(ClearSceneLanguageTest, ThePerfectEndingsPanelIsThePromptAndSpeaksTheDevi
     const Language& c = GetParam();
     findAnimals(8);
     ClearScene* scene = runClear();
+    ASSERT_TRUE(whole(scene));
     EXPECT_EQ(promptLabel(scene)->getString(), c.label);
     EXPECT_EQ(promptLabel(scene)->getFontName(), c.font);
     EXPECT_EQ(scene->getTitleButton()->getTitleText(), c.boring);
@@ -319,6 +329,7 @@ TEST_F(ClearSceneTest, TheReviewPromptComesOncePerVisitOfTheTitle) {
     // Already shown since the title last opened: the first tap goes straight on.
     engine::Settings::getInstance()->setBoolForKey(DataManager::IS_REVIEW, true);
     ClearScene* first = runClear();
+    ASSERT_TRUE(whole(first));
     untilTextTouchable();
     tapOn(first->getText());
     stepFor(1.1f);
@@ -332,6 +343,7 @@ TEST_F(ClearSceneTest, TheReviewPromptComesOncePerVisitOfTheTitle) {
     engine::Settings::getInstance()->setBoolForKey(DataManager::IS_REVIEW, false);
     director()->replaceScene(SceneManager::getInstance()->scene(SceneManager::CLEAR));
     ClearScene* second = current();
+    ASSERT_TRUE(whole(second));
     stepFor(1.0f / 60);
     untilTextTouchable();
     tapOn(second->getText());
@@ -350,7 +362,7 @@ TEST_F(ClearSceneTest, GoingToTheBackgroundSavesAndPausesTheClearMusicWhichStays
     ASSERT_TRUE(engine::Application::getInstance()->launch());
     SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR);
     ClearScene* scene = current();
-    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(whole(scene));
     stepFor(2.5f);
     engine::Audio* audio = engine::Audio::getInstance();
     ASSERT_EQ(audio->getMusicName(), SoundManager::fileName::BGM_STAGE_CLEAR);
