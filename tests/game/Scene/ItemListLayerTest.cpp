@@ -130,6 +130,8 @@ TEST_F(ItemListLayerTest, WhileAViewIsOpenAnotherItemIsSelectedThenSwappedIn) {
     stepFor(0.5f);
     ItemViewLayer* keyView = bar->getLastItemViewLayer();
     ASSERT_NE(keyView, nullptr);
+    // Held a moment past its removal, as an autorelease in that frame would.
+    keyView->retain();
 
     tapSlot(1);
     EXPECT_EQ(bar->getCurrentItemType(), CARROT);
@@ -144,6 +146,7 @@ TEST_F(ItemListLayerTest, WhileAViewIsOpenAnotherItemIsSelectedThenSwappedIn) {
     ASSERT_EQ(views().size(), 1u);
     EXPECT_EQ(views()[0]->getItemType(), CARROT);
     EXPECT_EQ(bar->getLastItemViewLayer(), views()[0]);
+    keyView->release();
     EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer());
 
     // The flag still says a view is open: a pick-up opens no second one.
