@@ -84,6 +84,12 @@ public:
 protected:
     // The point at `index`, or null.
     engine::Widget* pointAt(int index) const;
+    // Loads the view's scene file and adds its root as a child; null when the
+    // file is missing (logged by the loader).
+    engine::Node* loadSceneFile(const std::string& fileName);
+    // The widget `name` among `parent`'s children; null and logged with both names
+    // when it is missing, so a view short of a child never crashes.
+    engine::Widget* findWidget(const engine::Node* parent, const std::string& name) const;
 
     float moveDuration = DEFAULT_MOVE_DURATION;
     float idleTimer = 0.0f;
@@ -96,4 +102,6 @@ private:
     // scene. The blocker removes itself, so it goes at its time even when this
     // view has left, and with the scene when the scene goes first.
     void touchBlock(float seconds);
+    // The one-picture view, its picture the only point.
+    static ObjectLayer* buildDummyObjectLayer(const std::string& pictureName);
 };
