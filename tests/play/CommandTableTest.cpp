@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Script.h"
 
 using play::Call;
@@ -38,6 +40,10 @@ TEST(CommandTableTest, BindsALineToItsCommandAndArguments) {
         {"expect setting bgm 100", "expect setting KEY VALUE", {"bgm", "100"}, false},
         {"expect setting line some text", "expect setting KEY VALUE", {"line", "some text"}, false},
         {"expect not visible Cover", "expect visible PATH", {"Cover"}, true},
+        {"expect host jumpUrl https://a.b/c", "expect host TEXT", {"jumpUrl https://a.b/c"}, false},
+        {"host isJapan", "host provideIncentive|showFrameLayer|isJapan", {"isJapan"}, false},
+        // Rows sharing their words: the one whose choices fit.
+        {"host showAlert Two words", "host executeCpp|showAlert TEXT", {"showAlert", "Two words"}, false},
     };
     for (const auto& c : cases) {
         Call call;
@@ -73,6 +79,10 @@ TEST(CommandTableTest, RefusesLinesThatBreakTheirUsage) {
         {"expect condition 99999999999", "ID must be a whole number"},
         {"expect log", "usage: expect log TEXT"},
         {"dump now", "usage: dump"},
+        {"host dance", "provideIncentive|showFrameLayer|isJapan expected, not \"dance\" (usage: host provideIncentive"
+                       "|showFrameLayer|isJapan) or host executeCpp|showAlert TEXT"},
+        {"host showAlert", "usage: host executeCpp|showAlert TEXT"},
+        {"expect not host", "usage: expect host TEXT"},
     };
     for (const auto& c : cases) {
         Call call;
@@ -82,14 +92,31 @@ TEST(CommandTableTest, RefusesLinesThatBreakTheirUsage) {
     }
 }
 
-TEST(CommandTableTest, EveryCommandHasAUniqueNameAndIsInTheHelp) {
+// Commands may share their words only when their first choices have no option in
+// common, so no line fits two of them.
+TEST(CommandTableTest, NoLineFitsTwoCommandsAndEveryOneIsInTheHelp) {
+    const auto options = [](const Command& command) {
+        std::vector<std::string> out;
+        const std::vector<std::string> holders = command.placeholders();
+        if (holders.empty() || holders.front().find('|') == std::string::npos) return out;
+        std::string choice = holders.front();
+        for (size_t bar; (bar = choice.find('|')) != std::string::npos; choice = choice.substr(bar + 1))
+            out.push_back(choice.substr(0, bar));
+        out.push_back(choice);
+        return out;
+    };
     const std::string help = CommandTable::help();
-    std::vector<std::vector<std::string>> names;
-    for (const Command& command : CommandTable::all()) {
-        EXPECT_FALSE(command.name().empty()) << command.usage;
-        EXPECT_NE(help.find(command.usage), std::string::npos) << command.usage;
-        for (const auto& other : names) EXPECT_NE(command.name(), other) << command.usage;
-        names.push_back(command.name());
+    const std::vector<Command>& all = CommandTable::all();
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_FALSE(all[i].name().empty()) << all[i].usage;
+        EXPECT_NE(help.find(all[i].usage), std::string::npos) << all[i].usage;
+        for (size_t j = 0; j < i; ++j) {
+            if (all[i].name() != all[j].name()) continue;
+            const std::vector<std::string> mine = options(all[i]), theirs = options(all[j]);
+            EXPECT_FALSE(mine.empty() || theirs.empty()) << all[i].usage << " and " << all[j].usage;
+            for (const std::string& option : mine)
+                EXPECT_EQ(std::count(theirs.begin(), theirs.end(), option), 0) << all[i].usage << " and " << all[j].usage;
+        }
     }
 }
 

@@ -53,7 +53,12 @@ protected:
         std::ostringstream out, err;
         play::Player player(session, "s.txt", out, err);
         const int status = player.run(play::Script::parse(text), resumeAfter);
-        return {status, out.str(), err.str()};
+        // The Java host's calls, where the build has one, are not what these tests are about.
+        std::istringstream lines(out.str());
+        std::string printed;
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("    host: ", 0) != 0) printed += line + "\n";
+        return {status, printed, err.str()};
     }
 };
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "Host.h"
 #include "PathResolver.h"
 #include "Session.h"
 #include "Common/Item.h"
@@ -90,6 +91,30 @@ std::string misfit(const std::string& token, const std::string& value) {
     return "";
 }
 
+// The line's words after the command's own fitted to its placeholders, into `call`.
+bool bindArguments(const Command& command, size_t nameLength, const std::vector<std::string>& words,
+          const std::vector<size_t>& positions, const ScriptLine& line, Call& call, std::string& error) {
+    const std::vector<std::string> holders = command.placeholders();
+    const size_t given = words.size() - nameLength;
+    const bool rest = !holders.empty() && kindOf(holders.back()) == Placeholder::REST;
+    if (rest ? given < holders.size() : given != holders.size()) {
+        error = std::string("usage: ") + command.usage;
+        return false;
+    }
+    for (size_t i = 0; i < holders.size(); ++i) {
+        const size_t at = nameLength + i;
+        const bool last = i + 1 == holders.size();
+        std::string value = rest && last ? line.restFrom(positions[at]) : words[at];
+        const std::string why = misfit(holders[i], value);
+        if (!why.empty()) {
+            error = why + " (usage: " + command.usage + ")";
+            return false;
+        }
+        call.args.push_back(std::move(value));
+    }
+    return true;
+}
+
 // ---- actions
 
 Outcome saveFrom(Session& session, const Call& call) {
@@ -143,6 +168,15 @@ Outcome restart(Session& session, const Call& call) {
     std::string error;
     session.restart(call.line, error);
     return Outcome::fail(error);
+}
+
+// The native callbacks, called from the Java host as the activity would.
+Outcome hostCallback(Session&, const Call& call) {
+    bool answer = false;
+    std::string error;
+    const std::string text = call.args.size() > 1 ? call.args[1] : "";
+    if (!Host::invoke(call.args[0], text, answer, error)) return Outcome::fail(error);
+    return Outcome::pass(call.args[0] == "isJapan" ? std::string("answered ") + (answer ? "true" : "false") : "");
 }
 
 Outcome dump(Session& session, const Call&) {
@@ -228,6 +262,18 @@ Outcome expectFile(Session& session, const Call& call) {
     return Outcome::check(present, present ? "present" : "no " + path);
 }
 
+// A recorded call is TEXT, or TEXT followed by its further arguments.
+Outcome expectHost(Session& session, const Call& call) {
+    if (!Host::isRunning()) return Outcome::fail(Host::NONE);
+    const std::string& text = call.args[0];
+    const std::vector<std::string> calls = session.hostCalls();
+    for (const std::string& recorded : calls)
+        if (recorded == text || recorded.rfind(text + " ", 0) == 0) return Outcome::check(true, "\"" + recorded + "\"");
+    std::string found = "no such call among " + std::to_string(calls.size());
+    if (!calls.empty()) found += ", the last \"" + calls.back() + "\"";
+    return Outcome::check(false, found);
+}
+
 // ---- the table
 
 using Kind = Command::Kind;
@@ -267,7 +313,14 @@ const std::vector<Command> COMMANDS = {
     {"expect setting KEY VALUE", "the settings store holds VALUE (as text) under KEY", Kind::CHECK,
      expectSetting},
     {"expect file NAME", "a file NAME (a saved table) is in the writable folder", Kind::CHECK, expectFile},
-    // Host calls (the Java host, where a JVM is present): "expect host METHOD ..." goes here.
+    {"host provideIncentive|showFrameLayer|isJapan",
+     "the Java host calls the game's native callback, as the activity would (only in a build with a JVM)",
+     Kind::ACTION, hostCallback},
+    {"host executeCpp|showAlert TEXT", "the same for a callback that takes a text", Kind::ACTION, hostCallback},
+    {"expect host TEXT",
+     "the Java host recorded a call TEXT in this process life (\"push abc 8 1\"), or TEXT followed by more "
+     "arguments (\"jumpUrl\" for any address); fails in a build without a JVM",
+     Kind::CHECK, expectHost},
 };
 
 }  // namespace
@@ -305,47 +358,53 @@ const Command* CommandTable::match(const ScriptLine& line, Call& call, std::stri
         positions.erase(positions.begin() + 1);
     }
 
-    const Command* best = nullptr;
     size_t bestLength = 0;
+    std::vector<const Command*> candidates;
     for (const Command& command : COMMANDS) {
         const std::vector<std::string> name = command.name();
-        if (name.size() <= bestLength || name.size() > words.size()) continue;
-        if (std::equal(name.begin(), name.end(), words.begin())) {
-            best = &command;
-            bestLength = name.size();
-        }
+        if (name.size() < bestLength || name.size() > words.size()) continue;
+        if (!std::equal(name.begin(), name.end(), words.begin())) continue;
+        if (name.size() > bestLength) candidates.clear();
+        candidates.push_back(&command);
+        bestLength = name.size();
     }
-    if (!best) {
+    if (candidates.empty()) {
         const bool check = !words.empty() && words[0] == "expect";
         error = std::string(check ? "unknown check \"" : "unknown command \"") +
                 (check && words.size() > 1 ? "expect " + words[1] : words.empty() ? "" : words[0]) +
                 "\" (escape-play --help lists them)";
         return nullptr;
     }
-    if (call.negated && best->kind != Kind::CHECK) {
+    if (call.negated && candidates.front()->kind != Kind::CHECK) {
         error = "only checks can be negated";
         return nullptr;
     }
 
-    const std::vector<std::string> holders = best->placeholders();
-    const size_t given = words.size() - bestLength;
-    const bool rest = !holders.empty() && kindOf(holders.back()) == Placeholder::REST;
-    if (rest ? given < holders.size() : given != holders.size()) {
-        error = std::string("usage: ") + best->usage;
-        return nullptr;
-    }
-    for (size_t i = 0; i < holders.size(); ++i) {
-        const size_t at = bestLength + i;
-        const bool last = i + 1 == holders.size();
-        std::string value = rest && last ? line.restFrom(positions[at]) : words[at];
-        const std::string why = misfit(holders[i], value);
-        if (!why.empty()) {
-            error = why + " (usage: " + best->usage + ")";
-            return nullptr;
+    // Commands sharing their words (one per set of choices) are tried in table order;
+    // a line that fits none is told of the one whose leading choices it fits best.
+    std::string bestError;
+    size_t bestFit = 0;
+    for (const Command* command : candidates) {
+        Call bound = call;
+        std::string why;
+        if (bindArguments(*command, bestLength, words, positions, line, bound, why)) {
+            call = std::move(bound);
+            return command;
         }
-        call.args.push_back(std::move(value));
+        const std::vector<std::string> holders = command->placeholders();
+        size_t fit = 0;
+        while (fit < holders.size() && bestLength + fit < words.size() &&
+               misfit(holders[fit], words[bestLength + fit]).empty())
+            ++fit;
+        if (bestError.empty() || fit > bestFit) {
+            bestError = why;
+            bestFit = fit;
+        }
     }
-    return best;
+    error = bestError;
+    if (bestFit == 0)
+        for (size_t i = 1; i < candidates.size(); ++i) error += std::string(" or ") + candidates[i]->usage;
+    return nullptr;
 }
 
 std::string CommandTable::help() {

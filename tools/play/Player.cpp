@@ -42,12 +42,14 @@ int Player::run(const Script& script, int resumeAfter) {
                 return FAILED;
             }
             launched = true;
+            printHostCalls();
         }
         _out << line.number << ": " << line.text << "\n";
         _out.flush();
         const Outcome outcome = command->run(_session, call);
         const bool ok = call.negated ? !outcome.ok : outcome.ok;
         if (!outcome.note.empty()) _out << "    " << outcome.note << "\n";
+        printHostCalls();
         if (ok) continue;
         _err << _scriptName << ":" << line.number << ": " << line.text << "\n";
         if (command->kind == Command::Kind::CHECK) {
@@ -69,6 +71,10 @@ int Player::run(const Script& script, int resumeAfter) {
     }
     _out << "ok: " << _scriptName << "\n";
     return OK;
+}
+
+void Player::printHostCalls() {
+    for (const std::string& call : _session.takeNewHostCalls()) _out << "    host: " << call << "\n";
 }
 
 void Player::printLogTail() {

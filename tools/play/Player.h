@@ -28,6 +28,8 @@ public:
     bool validate(const Script& script);
 
 private:
+    // The host calls made since the last report, one line each.
+    void printHostCalls();
     void printLogTail();
 
     Session& _session;

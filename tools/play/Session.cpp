@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "Game.h"
+#include "Host.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -102,8 +103,9 @@ bool Session::launch(std::string& error) {
         error = "this build has no GameApplication to launch";
         return false;
     }
-    // Host stand-in: with a JVM present, start it here with the Java host, so each
-    // host call is printed as it comes and `expect host` can read the record.
+    // With a JVM the Java host runs from before the launch, so it records every call.
+    if (Host::available() && !Host::start(error)) return false;
+    _hostSeen = 0;
     engine::Application* app = engine::Application::getInstance();
     app->setDelegate(_application.get());
     if (!app->launch()) {
@@ -184,6 +186,24 @@ bool Session::restart(int line, std::string& error) {
     execv("/proc/self/exe", argv.data());
     error = std::string("cannot start the next process life: ") + std::strerror(errno);
     return false;
+}
+
+std::vector<std::string> Session::hostCalls() const {
+    // One call a line: a line break inside a text reads "\n", as a script writes it.
+    std::vector<std::string> calls = Host::calls();
+    for (std::string& call : calls) {
+        for (size_t at = call.find('\n'); at != std::string::npos; at = call.find('\n', at + 2))
+            call.replace(at, 1, "\\n");
+    }
+    return calls;
+}
+
+std::vector<std::string> Session::takeNewHostCalls() {
+    std::vector<std::string> all = hostCalls();
+    if (_hostSeen > all.size()) _hostSeen = 0;
+    std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(_hostSeen), all.end());
+    _hostSeen = all.size();
+    return fresh;
 }
 
 std::string Session::writablePath() const { return engine::FileUtils::getInstance()->getWritablePath(); }

@@ -61,6 +61,11 @@ public:
     // when the new life could not be started.
     bool restart(int line, std::string& error);
 
+    // The Java host's record of calls in this process life (empty without a JVM),
+    // a line break in a text written "\n"; and the calls not taken yet.
+    std::vector<std::string> hostCalls() const;
+    std::vector<std::string> takeNewHostCalls();
+
     const engine::LogCapture& log() const { return *_log; }
     std::string writablePath() const;
     void dump(std::ostream& out) const;
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::ApplicationDelegate> _application;
     bool _launched = false;
+    size_t _hostSeen = 0;
 };
 
 }  // namespace play

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "CommandTable.h"
+#include "Host.h"
 #include "Options.h"
 #include "Player.h"
 #include "Script.h"
@@ -32,5 +33,7 @@ int main(int argc, char** argv) {
         return play::Player::FAILED;
     }
     play::Player player(session, scriptPath.filename().string(), std::cout, std::cerr);
-    return player.run(script, options.resumeAfter);
+    const int result = player.run(script, options.resumeAfter);
+    play::Host::stop();
+    return result;
 }
