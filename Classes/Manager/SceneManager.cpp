@@ -5,6 +5,8 @@
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
 #include "Scene/ClearScene.h"
+#include "Scene/GameScene.h"
+#include "Scene/TitleScene.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -28,6 +30,8 @@ using ContentLayerFactory = SceneManager::ContentLayerFactory;
 // A type missing here takes the unknown-type path.
 const std::map<int, ContentLayerFactory>& contentLayers() {
     static const std::map<int, ContentLayerFactory> table = {
+        {SceneManager::TITLE, &makeContentLayer<TitleScene>},
+        {SceneManager::GAME, &makeContentLayer<GameScene>},
         {SceneManager::CLEAR, &makeContentLayer<ClearScene>},
     };
     return table;
