@@ -34,9 +34,22 @@ TEST_F(ItemListLayerTest, SceneFileHoldsEveryChildTheBarLooksUp) {
     }
     openBar();
     EXPECT_EQ(bar->getContentSize(), list->getContentSize());
-    EXPECT_EQ(log.count("no child"), 0u);
+    EXPECT_EQ(missingChildren(log), 0u);
     EXPECT_EQ(log.count("not found"), 0u);
     EXPECT_EQ(log.count("could not be loaded"), 0u);
+}
+
+TEST_F(ItemListLayerTest, WithoutItsSceneFileTheBarLogsWhatIsMissingAndStillKeepsTheItems) {
+    engine::FileUtils::getInstance()->setSearchPaths({"res/CsvData", "res/Items/Images"});
+    seedItems({KEY});
+    engine::LogCapture log;
+    openBar();
+    EXPECT_TRUE(log.contains("ItemListLayer.csb"));
+    EXPECT_TRUE(log.contains("\"itemList\""));
+    bar->addItem(CARROT, true);
+    EXPECT_EQ(slots(), (Tags{KEY, CARROT, 0, 0, 0, 0}));
+    EXPECT_EQ(bar->getMenuButton(), nullptr);
+    EXPECT_EQ(savedFlags(CARROT), "1,0");
 }
 
 TEST_F(ItemListLayerTest, StartsWithTheHeldItemsInIdOrderAndNoBonusAnimal) {
