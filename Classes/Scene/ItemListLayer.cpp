@@ -63,7 +63,7 @@ bool ItemListLayer::init() {
 
     _menuButton = lookUp<engine::Button>(itemList, Constants::ItemListLayer::MENU);
     if (_menuButton) {
-        bindTap(_menuButton, [] {
+        setWidgetEvent(_menuButton, [] {
             // The menu comes with a later issue.
             engine::log("ItemListLayer: MenuLayer is not in the game yet; the menu does not open");
         });
@@ -72,12 +72,6 @@ bool ItemListLayer::init() {
     setupItemObjects();
     setItems();
     return true;
-}
-
-void ItemListLayer::bindTap(engine::Widget* widget, const std::function<void()>& action) {
-    widget->addTouchEventListener([action](engine::Ref*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::ENDED && !GameManager::isTouch) action();
-    });
 }
 
 void ItemListLayer::setupItemObjects() {

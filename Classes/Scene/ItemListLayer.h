@@ -5,8 +5,6 @@
 //
 // A slot's tag is the item it shows (0 = empty); its opacity its state: 255
 // selected, 64 holding an item (or empty since start-up), 0 emptied by a removal.
-#include <functional>
-
 #include "Common/BaseLayer.h"
 #include "Common/Item.h"
 #include "engine/Types.h"
@@ -61,8 +59,6 @@ public:
 private:
     // The bar's own record of the item: at its place, or looked up by id.
     Item* record(int type) const;
-    // On touch ended, unless GameManager::isTouch is set.
-    static void bindTap(engine::Widget* widget, const std::function<void()>& action);
 
     int _itemCount = SLOT_COUNT;
     engine::WeakHandle<ItemViewLayer> _itemViewLayer;

@@ -99,11 +99,7 @@ bool ItemViewLayer::initWithItemType(int type) {
     runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_SECONDS), engine::CallFunc::create([] {
                                            AdManager::getInstance()->hideAllPanelView();
                                        })));
-    if (closeButton) {
-        closeButton->addTouchEventListener([this](engine::Ref*, engine::Widget::TouchEventType event) {
-            if (event == engine::Widget::TouchEventType::ENDED && !GameManager::isTouch) close();
-        });
-    }
+    if (closeButton) setWidgetEvent(closeButton, [this] { close(); });
     addChild(root);
     return true;
 }
