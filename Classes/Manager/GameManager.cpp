@@ -3,6 +3,7 @@
 #include "Common/BaseLayer.h"
 #include "Common/SharedInstance.h"
 #include "Manager/SceneManager.h"
+#include "Scene/GameScene.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -57,6 +58,11 @@ void GameManager::createTouchBlockLayer(float seconds) {
                                                                      layer->removeFromParent();
                                                              }),
                                                              nullptr));
+}
+
+void GameManager::setGameSceneTouchEnabled(bool enabled) {
+    if (auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene()))
+        scene->setTouchBlockEnabled(enabled);
 }
 
 const char* GameManager::getFontName() {
