@@ -31,10 +31,14 @@ void Audio::destroyInstance() {
     s_instance = nullptr;
 }
 
-bool Audio::found(const char* what, const std::string& name) const {
-    if (!name.empty() && FileUtils::getInstance()->isFileExist(name)) return true;
-    log("Audio: %s not found: '%s'", what, name.c_str());
-    return false;
+bool Audio::playable(const char* what, const std::string& name) {
+    if (name.empty()) {
+        log("Audio: %s without a name; nothing played", what);
+        return false;
+    }
+    if (!FileUtils::getInstance()->isFileExist(name) && _playedByName.insert(name).second)
+        log("Audio: no file for %s '%s'; played by name", what, name.c_str());
+    return true;
 }
 
 float Audio::lengthOf(const std::string& name, float fallback) const {
@@ -45,13 +49,13 @@ float Audio::lengthOf(const std::string& name, float fallback) const {
 void Audio::setSoundLength(const std::string& name, float seconds) { _lengths[name] = std::max(0.0f, seconds); }
 
 void Audio::preloadMusic(const std::string& name) {
-    if (!found("music", name)) return;
+    if (!playable("music", name)) return;
     if (std::find(_preloaded.begin(), _preloaded.end(), name) == _preloaded.end()) _preloaded.push_back(name);
 }
 
 void Audio::playMusic(const std::string& name, bool loop) {
     stopMusic();
-    if (!found("music", name)) return;
+    if (!playable("music", name)) return;
     _musicName = name;
     _musicLoop = loop;
     _musicState = MusicState::PLAYING;
@@ -84,7 +88,7 @@ void Audio::finishMusic() {
 }
 
 unsigned int Audio::playEffect(const std::string& name, bool loop, float pitch, float pan, float gain) {
-    if (!found("effect", name)) return 0;
+    if (!playable("effect", name)) return 0;
     Effect effect;
     effect.id = _nextEffectId++;
     effect.name = name;

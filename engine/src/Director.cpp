@@ -4,6 +4,7 @@
 
 #include "ActionManager.h"
 #include "Scheduler.h"
+#include "engine/Audio.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -76,6 +77,7 @@ void Director::step(float dt) {
             ++_frameCount;
             _actionManager->update(dt);
             _scheduler->tick(dt);
+            Audio::getInstance()->update(dt);
             // Both scenes of a fade simulate.
             for (Scene* scene : {_runningScene, _transition.scene})
                 if (scene)

@@ -6,6 +6,7 @@
 
 #include "TempDir.h"
 #include "engine/Audio.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -65,19 +66,39 @@ TEST_F(AudioTest, PausedMusicDoesNotCountAsPlayingAndALaterPlayStartsTheTrack) {
     EXPECT_FALSE(audio->isMusicPlaying());
 }
 
-TEST_F(AudioTest, MissingSoundsPlayNothingAndAreLoggedWithTheirName) {
+TEST_F(AudioTest, SoundsWithoutAFilePlayByNameAndAreNotedOnceEach) {
+    engine::LogCapture capture;
+    audio->playMusic("bgm_none.mp3", false);
+    EXPECT_TRUE(audio->isMusicPlaying());
+    EXPECT_EQ(audio->getMusicName(), "bgm_none.mp3");
+    EXPECT_FALSE(audio->isMusicLooping());
+    audio->playMusic("bgm_none.mp3");
+    EXPECT_NE(audio->playEffect("none.mp3"), 0u);
+    EXPECT_NE(audio->playEffect("none.mp3"), 0u);
+    ASSERT_EQ(audio->getPlayedEffects().size(), 2u);
+    EXPECT_EQ(audio->getPlayedEffects()[0].name, "none.mp3");
+    audio->preloadMusic("missing.mp3");
+    EXPECT_EQ(audio->getPreloadedMusic(), (std::vector<std::string>{"missing.mp3"}));
+    EXPECT_EQ(capture.count("'bgm_none.mp3'"), 1u);
+    EXPECT_EQ(capture.count("'none.mp3'"), 1u);
+    EXPECT_EQ(capture.count("'missing.mp3'"), 1u);
+
+    // A file that is there plays without a word.
+    capture.clear();
+    audio->playEffect("yes.mp3");
+    EXPECT_TRUE(capture.lines().empty());
+}
+
+TEST_F(AudioTest, AnEmptyNamePlaysNothingAndIsLogged) {
     audio->playMusic("bgm_title.mp3");
     engine::LogCapture capture;
-    audio->playMusic("bgm_none.mp3");
+    audio->playMusic("");
     EXPECT_FALSE(audio->isMusicPlaying());
-    EXPECT_EQ(audio->getMusicName(), "");
-    EXPECT_EQ(audio->playEffect("none.mp3"), 0u);
+    EXPECT_EQ(audio->playEffect(""), 0u);
     EXPECT_TRUE(audio->getPlayedEffects().empty());
-    audio->preloadMusic("missing.mp3");
+    audio->preloadMusic("");
     EXPECT_TRUE(audio->getPreloadedMusic().empty());
-    EXPECT_EQ(capture.count("bgm_none.mp3"), 1u);
-    EXPECT_EQ(capture.count("none.mp3"), 2u);
-    EXPECT_EQ(capture.count("missing.mp3"), 1u);
+    EXPECT_EQ(capture.count("without a name"), 3u);
 }
 
 TEST_F(AudioTest, PreloadKeepsTheFirstOrder) {
@@ -161,6 +182,22 @@ TEST_F(AudioTest, UpdateEndsSoundsPlayedOnceAndLoopsTheOthers) {
     audio->update(Audio::DEFAULT_EFFECT_SECONDS);
     EXPECT_FALSE(audio->isEffectPlaying(once));
     EXPECT_TRUE(audio->isEffectPlaying(looped));
+}
+
+TEST_F(AudioTest, DirectorStepsPlayATrackToItsEndButNotWhilePaused) {
+    engine::Director::reset();
+    engine::Director* director = engine::Director::getInstance();
+    audio->setSoundLength("stageclear.mp3", 0.5f);
+    audio->playMusic("stageclear.mp3", false);
+    director->pause();
+    for (int i = 0; i < 60; ++i) director->step();
+    EXPECT_TRUE(audio->isMusicPlaying());
+    director->resume();
+    for (int i = 0; i < 28; ++i) director->step();
+    EXPECT_TRUE(audio->isMusicPlaying());
+    for (int i = 0; i < 4; ++i) director->step();
+    EXPECT_FALSE(audio->isMusicPlaying());
+    engine::Director::reset();
 }
 
 TEST_F(AudioTest, FinishedEffectRecordsAreBounded) {

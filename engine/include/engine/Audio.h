@@ -1,10 +1,12 @@
 #pragma once
 // The simple audio engine, headless: it keeps what would be heard (the music
 // track, whether it plays or is paused, the volumes, the effects started) so
-// that tests and the play driver can ask. Sounds are found through the search
-// paths; a missing file plays nothing and is logged with its name.
+// that tests and the play driver can ask. Sounds are played by name: the resource
+// pack carries no sound files, so a name that no search path holds still plays
+// (one log line the first time a name is missing). An empty name plays nothing.
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +46,7 @@ public:
     // Preloaded tracks, in the order first asked for.
     const std::vector<std::string>& getPreloadedMusic() const { return _preloaded; }
 
-    // Effects. Returns the id of the playing effect, 0 when the file is missing.
+    // Effects. Returns the id of the playing effect, 0 for an empty name.
     unsigned int playEffect(const std::string& name, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
                             float gain = 1.0f);
     void stopEffect(unsigned int id);
@@ -80,7 +82,8 @@ public:
 
 private:
     Audio() = default;
-    bool found(const char* what, const std::string& name) const;
+    // False (logged) for an empty name; notes once per name that no file holds it.
+    bool playable(const char* what, const std::string& name);
     float lengthOf(const std::string& name, float fallback) const;
 
     enum class MusicState { STOPPED, PLAYING, PAUSED };
@@ -95,6 +98,7 @@ private:
     unsigned int _nextEffectId = 1;
     std::vector<Effect> _effects;
     std::map<std::string, float> _lengths;
+    std::set<std::string> _playedByName;
 };
 
 }  // namespace engine

@@ -1,0 +1,43 @@
+#include "Common/BaseLayer.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+
+BaseLayer* BaseLayer::create(const engine::Color4B& color) { return engine::createAutoreleased<BaseLayer>(color); }
+
+BaseLayer* BaseLayer::create() { return create(engine::Color4B(0, 0, 0, 0)); }
+
+BaseLayer::~BaseLayer() {
+    if (_listener) _listener->release();
+}
+
+bool BaseLayer::init(const engine::Color4B& color) {
+    if (!engine::LayerColor::initWithColor(color)) return false;
+    if (_listener) return true;  // initialised once already
+    _listener = engine::EventListenerTouchOneByOne::create();
+    _listener->retain();
+    _listener->setSwallowTouches(true);
+    _listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    _listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    _listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    _listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener, this);
+    return true;
+}
+
+bool BaseLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    return getWorldBoundingBox().containsPoint(touch->getLocation());
+}
+
+void BaseLayer::onTouchMoved(engine::Touch*, engine::Event*) {}
+void BaseLayer::onTouchEnded(engine::Touch*, engine::Event*) {}
+void BaseLayer::onTouchCancelled(engine::Touch*, engine::Event*) {}
+
+void BaseLayer::setSwallowTouches(bool swallow) {
+    if (_listener) _listener->setSwallowTouches(swallow);
+}
+
+void BaseLayer::touch(const engine::Vec2&) {}
+void BaseLayer::touchMoved(const engine::Vec2&) {}
+void BaseLayer::touchEnded(const engine::Vec2&) {}
+void BaseLayer::touchCanceled(const engine::Vec2&) {}

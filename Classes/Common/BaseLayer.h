@@ -1,0 +1,44 @@
+#pragma once
+// The layer of every overlay and room view: a colour layer that claims and
+// swallows every touch starting inside it, so nothing beneath it can be tapped,
+// transparent or not. Taps on its widgets are bound with setWidgetEvent.
+#include "engine/Layer.h"
+#include "engine/Types.h"
+
+namespace engine {
+class Event;
+class EventListenerTouchOneByOne;
+class Touch;
+}  // namespace engine
+
+class BaseLayer : public engine::LayerColor {
+public:
+    static BaseLayer* create(const engine::Color4B& color);
+    // Fully transparent.
+    static BaseLayer* create();
+    BaseLayer() = default;
+    ~BaseLayer() override;
+
+    using engine::LayerColor::init;
+    // Window-sized at (0, 0), with the swallowing listener.
+    virtual bool init(const engine::Color4B& color);
+    bool init() override { return init(engine::Color4B(0, 0, 0, 0)); }
+
+    // Claims a touch inside the layer's box (in world space); lets others pass.
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+
+    void setSwallowTouches(bool swallow);
+    engine::EventListenerTouchOneByOne* getListener() const { return _listener; }
+
+    // Called with a point by the play screen on its top room view; empty here.
+    virtual void touch(const engine::Vec2& point);
+    virtual void touchMoved(const engine::Vec2& point);
+    virtual void touchEnded(const engine::Vec2& point);
+    virtual void touchCanceled(const engine::Vec2& point);
+
+private:
+    engine::EventListenerTouchOneByOne* _listener = nullptr;  // retained
+};

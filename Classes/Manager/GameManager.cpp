@@ -1,0 +1,66 @@
+#include "Manager/GameManager.h"
+
+#include "Common/BaseLayer.h"
+#include "Common/SharedInstance.h"
+#include "Manager/SceneManager.h"
+#include "engine/Actions.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+
+GameManager* GameManager::getInstance() { return SharedInstance<GameManager>::get(); }
+
+void GameManager::destroyInstanceForTests() { SharedInstance<GameManager>::drop(); }
+
+GameManager* GameManager::create() { return engine::createAutoreleased<GameManager>(); }
+
+BaseLayer* GameManager::layBlocker(const engine::Color4B& color, const char* caller) {
+    engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
+    if (!scene) {
+        engine::log("GameManager::%s: no current scene to block input on", caller);
+        return nullptr;
+    }
+    BaseLayer* blocker = BaseLayer::create(color);
+    blocker->changeWidthAndHeight(BLOCKER_SIZE, BLOCKER_SIZE);
+    blocker->setPositionX(BLOCKER_X);
+    blocker->setGlobalZOrder(BLOCKER_Z);
+    scene->addChild(blocker, BLOCKER_Z);
+    return blocker;
+}
+
+void GameManager::beginIgnoringInteractionEvents() {
+    if (_interactionBlocker) return;
+    _interactionBlocker = layBlocker(engine::Color4B(100, 0, 0, 0), "beginIgnoringInteractionEvents");
+}
+
+void GameManager::beginIgnoringInteractionEvents(float seconds) {
+    beginIgnoringInteractionEvents();
+    engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
+    if (!scene) return;
+    scene->runAction(engine::Sequence::create(
+        engine::DelayTime::create(seconds),
+        engine::CallFunc::create([] { GameManager::getInstance()->endIgnoringInteractionEvents(); }), nullptr));
+}
+
+void GameManager::endIgnoringInteractionEvents() {
+    BaseLayer* blocker = _interactionBlocker.get();
+    _interactionBlocker.reset();
+    if (blocker) blocker->removeFromParent();
+}
+
+void GameManager::createTouchBlockLayer(float seconds) {
+    BaseLayer* blocker = layBlocker(engine::Color4B(0, 0, 100, 0), "createTouchBlockLayer");
+    if (!blocker) return;
+    engine::WeakHandle<BaseLayer> handle(blocker);
+    blocker->getParent()->runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
+                                                             engine::CallFunc::create([handle] {
+                                                                 if (BaseLayer* layer = handle.get())
+                                                                     layer->removeFromParent();
+                                                             }),
+                                                             nullptr));
+}
+
+const char* GameManager::getFontName() {
+    const bool japanese =
+        engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE;
+    return japanese ? JAPANESE_FONT : OTHER_FONT;
+}

@@ -1,0 +1,94 @@
+#include "Common/BaseLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "FrameTestFixture.h"
+#include "engine/EventDispatcher.h"
+
+namespace {
+
+using engine::TouchInjector;
+using engine::Vec2;
+
+// Counts what reaches the overridden handlers.
+class CountingLayer : public BaseLayer {
+public:
+    static CountingLayer* create() { return engine::createAutoreleased<CountingLayer>(engine::Color4B(0, 0, 0, 0)); }
+    void onTouchMoved(engine::Touch*, engine::Event*) override { ++moved; }
+    void onTouchEnded(engine::Touch*, engine::Event*) override { ++ended; }
+    void onTouchCancelled(engine::Touch*, engine::Event*) override { ++cancelled; }
+    int moved = 0, ended = 0, cancelled = 0;
+};
+
+class BaseLayerTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        content = runContent();
+        probe = TouchProbe::create();
+        content->addChild(probe);
+    }
+    RecordingContent* content = nullptr;
+    TouchProbe* probe = nullptr;
+};
+
+TEST_F(BaseLayerTest, ATransparentLayerTakesEveryTapInsideTheWindowFromWhatLiesBeneath) {
+    BaseLayer* layer = BaseLayer::create();
+    content->addChild(layer);
+    EXPECT_EQ(layer->getColor4B(), engine::Color4B(0, 0, 0, 0));
+    EXPECT_TRUE(layer->getBoundingBox() == engine::Rect(0, 0, 640, 1136));
+    for (const Vec2& at : {Vec2(0, 0), Vec2(320, 568), Vec2(640, 1136)}) tap(at);
+    EXPECT_EQ(probe->began, 0);
+
+    layer->setSwallowTouches(false);
+    tap(Vec2(320, 568));
+    EXPECT_EQ(probe->began, 1);
+}
+
+TEST_F(BaseLayerTest, ATouchOutsideTheLayerPassesOnAndOnlyClaimedTouchesReachItsHandlers) {
+    CountingLayer* layer = CountingLayer::create();
+    layer->changeWidthAndHeight(100, 100);
+    layer->setPosition(100, 100);
+    content->addChild(layer);
+
+    TouchInjector::began(Vec2(50, 50));
+    TouchInjector::moved(Vec2(150, 150));
+    TouchInjector::ended(Vec2(150, 150));
+    EXPECT_EQ(probe->began, 1);
+    EXPECT_EQ(layer->moved + layer->ended, 0);
+
+    TouchInjector::began(Vec2(150, 150));
+    TouchInjector::moved(Vec2(400, 400));
+    TouchInjector::ended(Vec2(400, 400));
+    TouchInjector::began(Vec2(199, 101));
+    TouchInjector::cancelled(Vec2(199, 101));
+    EXPECT_EQ(probe->began, 1);
+    EXPECT_EQ(layer->moved, 1);
+    EXPECT_EQ(layer->ended, 1);
+    EXPECT_EQ(layer->cancelled, 1);
+}
+
+TEST_F(BaseLayerTest, ABlockerSizedLayerClaimsTouchesAnywhereOnTheScreen) {
+    BaseLayer* layer = BaseLayer::create();
+    layer->changeWidthAndHeight(2000, 2000);
+    layer->setPositionX(-500);
+    content->addChild(layer);
+    for (const Vec2& at : {Vec2(0, 0), Vec2(639, 0), Vec2(0, 1135), Vec2(639, 1135)}) tap(at);
+    EXPECT_EQ(probe->began, 0);
+}
+
+TEST_F(BaseLayerTest, TheLayerHitTestsWhereItIsOnTheScreen) {
+    // Inside a container moved up 200 points, the layer's own box is not the screen's.
+    engine::Node* container = engine::Node::create();
+    container->setPosition(0, 200);
+    content->addChild(container);
+    BaseLayer* layer = BaseLayer::create();
+    layer->changeWidthAndHeight(640, 736);
+    container->addChild(layer);
+    tap(Vec2(320, 100));
+    EXPECT_EQ(probe->began, 1);
+    tap(Vec2(320, 900));
+    EXPECT_EQ(probe->began, 1);
+}
+
+}  // namespace

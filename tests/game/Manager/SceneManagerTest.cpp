@@ -1,0 +1,143 @@
+#include "Manager/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include "../Common/FrameTestFixture.h"
+#include "Common/BaseLayer.h"
+#include "engine/ClippingNode.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+
+namespace {
+
+using engine::Vec2;
+
+class SceneManagerTest : public FrameTest {
+protected:
+    SceneManager* manager() { return SceneManager::getInstance(); }
+    static engine::ClippingNode* irisOver(engine::Node* node) {
+        if (!node) return nullptr;
+        for (engine::Node* child : node->getChildren())
+            if (auto* clip = dynamic_cast<engine::ClippingNode*>(child)) return clip;
+        return nullptr;
+    }
+};
+
+TEST_F(SceneManagerTest, ATypeWithoutContentLayerIsReportedAndGivesAnEmptyPhysicsScene) {
+    engine::LogCapture capture;
+    engine::Scene* scene = manager()->scene(SceneManager::TITLE);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_NE(scene->getPhysicsWorld(), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(manager()->getSceneType(), SceneManager::TITLE);
+    EXPECT_EQ(manager()->getCurrentScene(), nullptr);
+    EXPECT_EQ(manager()->getPhysicsScene(), scene);
+    EXPECT_EQ(capture.count("Assert failed: error::未定義のシーンです。 ("), 1u);
+    EXPECT_TRUE(capture.contains("SceneManager.cpp"));
+
+    // Out of range as well; the engine still runs what it is given.
+    manager()->scene(7);
+    EXPECT_EQ(manager()->getSceneType(), 7);
+    EXPECT_EQ(capture.count("error::未定義のシーンです。"), 2u);
+}
+
+TEST_F(SceneManagerTest, TheSceneBuiltHoldsItsContentLayerWhichBecomesCurrentBeforeItRuns) {
+    engine::Scene* scene = buildContent(SceneManager::GAME);
+    engine::Node* layer = manager()->getCurrentScene();
+    ASSERT_NE(dynamic_cast<RecordingContent*>(layer), nullptr);
+    EXPECT_EQ(layer->getParent(), scene);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_EQ(manager()->getSceneType(), SceneManager::GAME);
+    EXPECT_FALSE(layer->isRunning());
+
+    // A scene built but never run goes at the end of the step, and with it the current scene.
+    stepFor(1.0f / 60);
+    EXPECT_EQ(manager()->getCurrentScene(), nullptr);
+    EXPECT_EQ(manager()->getPhysicsScene(), nullptr);
+}
+
+TEST_F(SceneManagerTest, AFadeChangesTheTypeAndCurrentSceneAtOnceAndTheRunningSceneAtItsEnd) {
+    RecordingContent* game = runContent(SceneManager::GAME);
+    engine::Scene* gameScene = director()->getRunningScene();
+    SceneManager::setContentLayerForTests(SceneManager::CLEAR, &RecordingContent::make);
+    manager()->sceneWithFade(SceneManager::CLEAR);
+    EXPECT_EQ(manager()->getSceneType(), SceneManager::CLEAR);
+    EXPECT_NE(manager()->getCurrentScene(), game);
+    EXPECT_EQ(director()->getRunningScene(), gameScene);
+    EXPECT_EQ(director()->getTransitionColor(), engine::Color3B::white());
+
+    // Overlays already go to the scene fading in.
+    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker()->getParent(), manager()->getCurrentScene());
+
+    stepFor(1.9f);
+    EXPECT_EQ(director()->getRunningScene(), gameScene);
+    stepFor(0.2f);
+    EXPECT_EQ(director()->getRunningScene(), manager()->getCurrentScene()->getParent());
+}
+
+TEST_F(SceneManagerTest, FadesTakeTheirDurationAndColour) {
+    runContent(SceneManager::GAME);
+    SceneManager::setContentLayerForTests(SceneManager::TITLE, &RecordingContent::make);
+    manager()->sceneWithFade(SceneManager::TITLE, engine::Color3B(0, 0, 0));
+    EXPECT_EQ(director()->getTransitionColor(), engine::Color3B(0, 0, 0));
+    stepFor(2.1f);
+    EXPECT_FALSE(director()->isInTransition());
+
+    manager()->sceneWithFade(SceneManager::GAME, 0.5f);
+    EXPECT_EQ(director()->getTransitionColor(), engine::Color3B::white());
+    stepFor(0.4f);
+    EXPECT_TRUE(director()->isInTransition());
+    stepFor(0.2f);
+    EXPECT_FALSE(director()->isInTransition());
+    EXPECT_EQ(director()->getRunningScene(), manager()->getCurrentScene()->getParent());
+}
+
+TEST_F(SceneManagerTest, TheIrisSwitchTakesTwiceItsTimePlusASecondAndBlocksTouchesWhileCovered) {
+    RecordingContent* title = runContent(SceneManager::TITLE);
+    engine::Scene* titleScene = director()->getRunningScene();
+    SceneManager::setContentLayerForTests(SceneManager::GAME, &RecordingContent::make);
+    manager()->sceneWithClipping(SceneManager::GAME, 2.0f);
+    EXPECT_NE(irisOver(title), nullptr);
+    EXPECT_EQ(manager()->getSceneType(), SceneManager::TITLE);
+
+    stepFor(2.9f);  // closed at 2 s, covered since
+    EXPECT_EQ(director()->getRunningScene(), titleScene);
+    EXPECT_EQ(irisOver(title)->getStencil()->getScale(), 0.0f);
+    tap(Vec2(320, 568));
+    EXPECT_TRUE(title->touches.empty());
+
+    stepFor(0.2f);  // switched at 3 s; the new scene opens covered
+    engine::Node* game = manager()->getCurrentScene();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(manager()->getSceneType(), SceneManager::GAME);
+    EXPECT_EQ(director()->getRunningScene(), game->getParent());
+    ASSERT_NE(irisOver(game), nullptr);
+    EXPECT_LT(irisOver(game)->getStencil()->getScale(), 0.1f);
+
+    stepFor(1.8f);  // 5 s in all
+    EXPECT_NE(irisOver(game), nullptr);
+    stepFor(0.2f);
+    EXPECT_EQ(irisOver(game), nullptr);
+}
+
+TEST_F(SceneManagerTest, WithoutACurrentSceneTheIrisSwitchesAtOnce) {
+    director()->runWithScene(manager()->scene(SceneManager::TITLE));
+    engine::LogCapture capture;
+    SceneManager::setContentLayerForTests(SceneManager::GAME, &RecordingContent::make);
+    manager()->sceneWithClipping(SceneManager::GAME, 2.0f);
+    EXPECT_TRUE(capture.contains("no current scene for the iris"));
+    EXPECT_EQ(manager()->getSceneType(), SceneManager::GAME);
+    EXPECT_EQ(director()->getRunningScene(), manager()->getCurrentScene()->getParent());
+    EXPECT_NE(irisOver(manager()->getCurrentScene()), nullptr);
+}
+
+TEST_F(SceneManagerTest, GravityAndSpeedGoToThePhysicsSceneBuiltLast) {
+    runContent();
+    manager()->setGravity(Vec2(0, -300), 2.5f);
+    engine::PhysicsWorld* world = director()->getRunningScene()->getPhysicsWorld();
+    EXPECT_EQ(world->getGravity(), Vec2(0, -300));
+    EXPECT_EQ(world->getSpeed(), 2.5f);
+}
+
+}  // namespace
