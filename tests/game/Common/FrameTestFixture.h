@@ -18,6 +18,8 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
+#include "Manager/TextureManager.h"
+#include "Platform/AdManager.h"
 #include "adkit/RewardedVideo.h"
 #include "engine/Application.h"
 #include "engine/EventDispatcher.h"
@@ -82,6 +84,8 @@ protected:
         GameManager::destroyInstanceForTests();
         GameManager::isTouch = false;
         SoundManager::destroyInstanceForTests();
+        AdManager::destroyInstanceForTests();
+        TextureManager::destroyInstanceForTests();
         ProgressManager::destroyInstanceForTests();
         ItemManager::destroyInstanceForTests();
         DataManager::destroyInstanceForTests();

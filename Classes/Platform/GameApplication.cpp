@@ -1,0 +1,70 @@
+#include "Platform/GameApplication.h"
+
+#include "Common/Condition.h"
+#include "Common/Hint.h"
+#include "Constants/Constants.h"
+#include "Manager/CsvManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/SoundManager.h"
+#include "Manager/TextureManager.h"
+#include "Platform/AdManager.h"
+#include "Platform/NativeLauncher.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+engine::ContextAttributes GameApplication::contextAttributes() {
+    engine::ContextAttributes attributes;
+    attributes.red = 8;
+    attributes.green = 8;
+    attributes.blue = 8;
+    attributes.alpha = 8;
+    attributes.depth = 24;
+    attributes.stencil = 8;
+    return attributes;
+}
+
+// The engine is headless and its frame is the design size already: there is no
+// window view to make, on the desktop or elsewhere.
+bool GameApplication::applicationDidFinishLaunching() {
+    engine::log("Finish");
+    engine::Director* director = engine::Director::getInstance();
+    director->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::ResolutionPolicy::SHOW_ALL);
+
+    SoundManager::getInstance();
+    AdManager::getInstance();
+    engine::Application::getInstance()->setKeepScreenOn(false);
+    director->setAnimationInterval(FRAME_INTERVAL);
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    for (const char* path : Constants::SearchPath::LIST) {
+        engine::log("%s", path);
+        files->addSearchPath(path);
+    }
+
+    TextureManager::getInstance();
+    director->runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    NativeLauncher::cancel();
+    CsvManager::getInstance()->saveAll();
+
+    ProgressManager* progress = ProgressManager::getInstance();
+    Condition* cleared = progress->getCondition(CLEARED_CONDITION);
+    if (cleared && !cleared->isComplate()) {
+        if (Hint* hint = progress->getHint()) NativeLauncher::push(10, hint->getHintText(), 0);
+    }
+    // With the play screen running, its time and touches are saved here too (GameScene::save).
+    SoundManager::getInstance()->pauseMusic();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    engine::log("applicationWillEnterForeground");
+    NativeLauncher::cancel();
+    if (SceneManager::getInstance()->getSceneType() == SceneManager::GAME) SoundManager::getInstance()->resumptionMusci();
+}

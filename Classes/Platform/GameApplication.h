@@ -1,0 +1,22 @@
+#pragma once
+// The application object the engine starts: the launch sets up the screen, the
+// resource search paths and the managers and runs the first scene; going to the
+// background saves and schedules the hint notification; coming back resumes.
+//
+// To start the game: set a GameApplication as the engine's application delegate
+// and call engine::Application::getInstance()->launch().
+#include "engine/Application.h"
+
+class GameApplication : public engine::ApplicationDelegate {
+public:
+    static constexpr float DESIGN_WIDTH = 640.0f;
+    static constexpr float DESIGN_HEIGHT = 1136.0f;
+    static constexpr float FRAME_INTERVAL = 1.0f / 60.0f;
+    // The hint notification, condition "game cleared once".
+    static constexpr int CLEARED_CONDITION = 2002;
+
+    engine::ContextAttributes contextAttributes() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};

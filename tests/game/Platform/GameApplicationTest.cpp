@@ -1,0 +1,117 @@
+#include "Platform/GameApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "../Common/FrameTestFixture.h"
+#include "Common/Condition.h"
+#include "engine/Audio.h"
+#include "engine/HostBridge.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class GameApplicationTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        engine::HostBridge::setJavaVM(nullptr);
+        engine::FileUtils::getInstance()->setSearchPaths({});
+        engine::Application::getInstance()->setDelegate(&app);
+    }
+    void launch() { ASSERT_TRUE(engine::Application::getInstance()->launch()); }
+    static long indexOf(const Lines& lines, const std::string& fragment) {
+        auto it = std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+        return it == lines.end() ? -1 : it - lines.begin();
+    }
+    bool saved(const std::string& name) const { return std::ifstream(writablePath() + name).good(); }
+    static engine::Audio* audio() { return engine::Audio::getInstance(); }
+
+    GameApplication app;
+};
+
+TEST_F(GameApplicationTest, LaunchLogsFinishThenEverySearchPathInOrderAndAddsThemAtTheEnd) {
+    engine::LogCapture capture;
+    launch();
+    const Lines lines = capture.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Finish");
+
+    const Lines expected(Constants::SearchPath::LIST.begin(), Constants::SearchPath::LIST.end());
+    ASSERT_EQ(expected.size(), 37u);
+    const long first = indexOf(lines, "res/TitleScene") - 1;
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(Lines(lines.begin() + first, lines.begin() + first + 37), expected);
+    EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths(), expected);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), "res/ObjectLayers/Bathroom"), 2);
+
+    // The sound manager comes before the paths, the first scene after them.
+    EXPECT_LT(indexOf(lines, "'stageclear.mp3'"), first);
+    EXPECT_GT(indexOf(lines, "error::未定義のシーンです。"), first + 36);
+}
+
+TEST_F(GameApplicationTest, LaunchSetsUpTheScreenTheManagersAndRunsTheTitleScene) {
+    engine::Application::getInstance()->setKeepScreenOn(true);
+    launch();
+    const engine::ContextAttributes& attributes = engine::Application::getInstance()->getContextAttributes();
+    EXPECT_EQ((std::vector<int>{attributes.red, attributes.green, attributes.blue, attributes.alpha, attributes.depth,
+                                attributes.stencil}),
+              (std::vector<int>{8, 8, 8, 8, 24, 8}));
+    EXPECT_EQ(director()->getDesignResolutionSize(), engine::Size(640, 1136));
+    EXPECT_FALSE(engine::Application::getInstance()->isKeepScreenOn());
+    EXPECT_EQ(director()->getAnimationInterval(), 0.016666668f);
+
+    EXPECT_EQ(audio()->getPreloadedMusic(), (Lines{"stageclear.mp3", "bgm_game.mp3", "bgm_title.mp3"}));
+    EXPECT_EQ(adkit::RewardedVideo::initializations(), Lines{AdManager::MOVIE_ANDROID_APPID});
+    EXPECT_EQ(adkit::RewardedVideo::delegateFor(AdManager::MOVIE_ANDROID_APPID), AdManager::getInstance());
+
+    // The title scene is not in the game yet: its type runs as an empty physics scene.
+    ASSERT_NE(director()->getRunningScene(), nullptr);
+    EXPECT_NE(director()->getRunningScene()->getPhysicsWorld(), nullptr);
+    EXPECT_EQ(director()->getRunningScene(), SceneManager::getInstance()->getPhysicsScene());
+    EXPECT_EQ(SceneManager::getInstance()->getSceneType(), SceneManager::TITLE);
+
+    // Pictures of "FileName.csv" arrive in the background.
+    engine::TextureCache::getInstance()->waitForAsyncLoads();
+    stepFor(1.0f / 60);
+    EXPECT_EQ(static_cast<size_t>(TextureManager::getInstance()->getCount()),
+              engine::TextureCache::getInstance()->getTextureCount());
+}
+
+TEST_F(GameApplicationTest, BackgroundSavesTheTablesStopsTheLoopAndPausesTheMusicAndForegroundResumesOnlyThePlayScreen) {
+    launch();
+    ProgressManager::getInstance();  // the screens have read the tables by now
+    SoundManager::getInstance()->play(SoundManager::fileName::BGM_TITLE, SoundManager::BGM_TITLE_VOLUME);
+    engine::Application::getInstance()->enterBackground();
+    EXPECT_FALSE(director()->isAnimating());
+    EXPECT_TRUE(audio()->isMusicPaused());
+    EXPECT_TRUE(saved("Condition.csv"));
+
+    engine::Application::getInstance()->enterForeground();
+    EXPECT_TRUE(director()->isAnimating());
+    EXPECT_TRUE(audio()->isMusicPaused());  // the title's music stays paused
+
+    director()->replaceScene(buildContent(SceneManager::GAME));
+    engine::Application::getInstance()->enterBackground();
+    EXPECT_TRUE(audio()->isMusicPaused());
+    engine::Application::getInstance()->enterForeground();
+    EXPECT_TRUE(audio()->isMusicPlaying());
+}
+
+TEST_F(GameApplicationTest, BackgroundAfterTheClearStillSavesEveryTableLoaded) {
+    launch();
+    ProgressManager::getInstance()->complateCondition(GameApplication::CLEARED_CONDITION);
+    std::remove((writablePath() + "Condition.csv").c_str());
+    engine::LogCapture capture;
+    engine::Application::getInstance()->enterBackground();
+    EXPECT_TRUE(saved("Condition.csv"));
+    EXPECT_FALSE(saved("Hint_English.csv"));  // no hint is chosen for a notification
+}
+
+}  // namespace
