@@ -1,7 +1,10 @@
 #include "Common/BaseLayer.h"
 
+#include "Manager/GameManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+#include "engine/Widget.h"
 
 BaseLayer* BaseLayer::create(const engine::Color4B& color) { return engine::createAutoreleased<BaseLayer>(color); }
 
@@ -35,6 +38,16 @@ void BaseLayer::onTouchCancelled(engine::Touch*, engine::Event*) {}
 
 void BaseLayer::setSwallowTouches(bool swallow) {
     if (_listener) _listener->setSwallowTouches(swallow);
+}
+
+void BaseLayer::setWidgetEvent(engine::Widget* widget, const std::function<void()>& action) {
+    if (!widget) {
+        engine::log("BaseLayer::setWidgetEvent: no widget to bind");
+        return;
+    }
+    widget->addTouchEventListener([action](engine::Ref*, engine::Widget::TouchEventType type) {
+        if (type == engine::Widget::TouchEventType::ENDED && !GameManager::isTouch && action) action();
+    });
 }
 
 void BaseLayer::touch(const engine::Vec2&) {}

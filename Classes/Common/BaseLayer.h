@@ -2,6 +2,8 @@
 // The layer of every overlay and room view: a colour layer that claims and
 // swallows every touch starting inside it, so nothing beneath it can be tapped,
 // transparent or not. Taps on its widgets are bound with setWidgetEvent.
+#include <functional>
+
 #include "engine/Layer.h"
 #include "engine/Types.h"
 
@@ -9,6 +11,7 @@ namespace engine {
 class Event;
 class EventListenerTouchOneByOne;
 class Touch;
+class Widget;
 }  // namespace engine
 
 class BaseLayer : public engine::LayerColor {
@@ -31,6 +34,9 @@ public:
     virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 
     void setSwallowTouches(bool swallow);
+    // Runs `action` when a tap on the widget ends, unless GameManager::isTouch is
+    // set (the tap is then lost). Replaces the widget's earlier touch callback.
+    void setWidgetEvent(engine::Widget* widget, const std::function<void()>& action);
     engine::EventListenerTouchOneByOne* getListener() const { return _listener; }
 
     // Called with a point by the play screen on its top room view; empty here.

@@ -6,6 +6,7 @@
 #include "Common/CsvData.h"
 #include "Common/SharedInstance.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "engine/Texture.h"
 
 namespace {
@@ -54,6 +55,13 @@ double TextureManager::getSec() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now);
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now - seconds);
     return static_cast<double>(seconds.count()) + static_cast<double>(micros.count()) * 0.000001;
+}
+
+void TextureManager::drawSprite() {
+    engine::log("START drawSprite --------");
+    const double start = getSec();
+    for (int i = 0; i < DIAGNOSTIC_PICTURES; ++i) addChild(engine::Sprite::create(diagnosticPicture(i)));
+    engine::log(" END  drawSprite -------- %f", getSec() - start);
 }
 
 void TextureManager::removeResourceCache() {

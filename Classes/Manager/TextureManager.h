@@ -28,6 +28,9 @@ public:
 
     // Wall-clock seconds, with microseconds.
     static double getSec();
+    // Times the synchronous loading of the diagnostic pictures, as sprites kept
+    // by the manager (never drawn: it is in no scene).
+    void drawSprite();
     void removeResourceCache();
 
     // For tests only: the next getInstance() reads the table and asks again.

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "Common/FrameLayer.h"
+#include "Constants/MessageConstants.h"
 #include "Manager/ProgressManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -38,7 +40,9 @@ void NativeCallbacks::showFrameLayer() {
         if (handler) {
             handler();
         } else {
-            engine::log("NativeCallbacks: no message box can be shown yet for showFrameLayer");
+            // The same Japanese text in every language.
+            FrameLayer::createWithText(FrameLayer::OK_BUTTON, MessageConstants::FrameLayer::NOT_HINT_MOVIE,
+                                       FrameLayer::fileName::WARNING);
         }
     });
 }

@@ -16,7 +16,7 @@ public:
     // Answers at once.
     static bool isJapan();
 
-    // Seam for the failed-video message box, which the message box fills. Runs on
-    // the main thread; with none set, showFrameLayer logs what it could not do.
+    // Replaces the failed-video message box (tests). Runs on the main thread; with
+    // none set, showFrameLayer shows the message box with one OK button.
     static void setShowFrameLayerHandler(std::function<void()> handler);
 };

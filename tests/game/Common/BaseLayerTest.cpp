@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameTestFixture.h"
+#include "engine/Button.h"
 #include "engine/EventDispatcher.h"
 
 namespace {
@@ -89,6 +90,42 @@ TEST_F(BaseLayerTest, TheLayerHitTestsWhereItIsOnTheScreen) {
     EXPECT_EQ(probe->began, 1);
     tap(Vec2(320, 900));
     EXPECT_EQ(probe->began, 1);
+}
+
+TEST_F(BaseLayerTest, ABoundTapRunsOnceWhenItEndsOverTheWidgetAndIsLostWhileInputIsFrozen) {
+    BaseLayer* layer = BaseLayer::create();
+    content->addChild(layer);
+    engine::Button* button = engine::Button::create("frame_yes.png");
+    button->setPosition(320, 568);  // 200 x 80 about its centre
+    layer->addChild(button);
+    int runs = 0;
+    layer->setWidgetEvent(button, [&] { ++runs; });
+    EXPECT_TRUE(button->isTouchEnabled());
+
+    tap(Vec2(320, 568));
+    EXPECT_EQ(runs, 1);
+
+    TouchInjector::began(Vec2(320, 568));
+    TouchInjector::moved(Vec2(320, 800));
+    TouchInjector::ended(Vec2(320, 800));
+    EXPECT_EQ(runs, 1);
+
+    GameManager::isTouch = true;
+    tap(Vec2(320, 568));
+    GameManager::isTouch = false;
+    stepFor(0.5f);
+    EXPECT_EQ(runs, 1);
+    tap(Vec2(320, 568));
+    EXPECT_EQ(runs, 2);
+
+    // Binding again replaces the action; binding never makes a widget touchable.
+    layer->setWidgetEvent(button, [&] { runs += 10; });
+    tap(Vec2(320, 568));
+    EXPECT_EQ(runs, 12);
+    engine::Button* untouchable = engine::Button::create("frame_no.png");
+    untouchable->setTouchEnabled(false);
+    layer->setWidgetEvent(untouchable, [] {});
+    EXPECT_FALSE(untouchable->isTouchEnabled());
 }
 
 }  // namespace

@@ -80,11 +80,22 @@ TEST_F(TextureManagerTest, AMissingTableIsLoggedAndAsksForNothing) {
     EXPECT_TRUE(capture.contains("FileName.csv"));
 }
 
-TEST_F(TextureManagerTest, TheDiagnosticPicturesLeaveTheCacheAndOthersStay) {
+TEST_F(TextureManagerTest, TheDiagnosticPicturesAreLoadedAsSpritesAndThenLeaveTheCache) {
     writeTable("fileName");
     engine::TextureCache* cache = engine::TextureCache::getInstance();
-    for (const char* name : {"0.png", "39.png", "40.png"}) cache->addImage(name);
-    TextureManager::getInstance()->removeResourceCache();
+    TextureManager* manager = TextureManager::getInstance();
+    engine::LogCapture capture;
+    manager->drawSprite();
+    EXPECT_EQ(manager->getChildrenCount(), 40u);
+    const std::vector<std::string> lines = capture.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "START drawSprite --------");
+    EXPECT_EQ(lines.back().rfind(" END  drawSprite -------- ", 0), 0u);
+    EXPECT_NE(cache->getTextureForKey("0.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("39.png"), nullptr);
+
+    cache->addImage("40.png");
+    manager->removeResourceCache();
     EXPECT_EQ(cache->getTextureForKey("0.png"), nullptr);
     EXPECT_EQ(cache->getTextureForKey("39.png"), nullptr);
     EXPECT_NE(cache->getTextureForKey("40.png"), nullptr);

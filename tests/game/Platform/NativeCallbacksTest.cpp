@@ -43,12 +43,8 @@ TEST_F(NativeCallbacksTest, ProvideIncentiveOpensTheCurrentHintOnTheMainThread) 
     EXPECT_TRUE(exists(saveDir.file("Hint.csv")));
 }
 
+// Without a handler the message box itself is shown (FrameLayerTest).
 TEST_F(NativeCallbacksTest, ShowFrameLayerRunsTheHandlerSetWhenItRuns) {
-    engine::LogCapture log;
-    NativeCallbacks::showFrameLayer();
-    engine::MainThread::drain();
-    EXPECT_EQ(log.lines(), Lines{"NativeCallbacks: no message box can be shown yet for showFrameLayer"});
-
     int shown = 0;
     NativeCallbacks::showFrameLayer();
     // Set after the post, as the message box made later in start-up would.
