@@ -1,0 +1,102 @@
+#include "Scene/SettingLayer.h"
+
+#include <string>
+
+#include "Common/SceneChild.h"
+#include "Constants/Constants.h"
+#include "Manager/DataManager.h"
+#include "Manager/SoundManager.h"
+#include "Platform/AdManager.h"
+#include "engine/Actions.h"
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/SceneFile.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+
+namespace {
+
+namespace Names = Constants::SettingLayer;
+
+template <class T = engine::Widget>
+T* child(const engine::Node* parent, const char* name) {
+    return findSceneChild<T>(parent, name, "SettingLayer");
+}
+
+}  // namespace
+
+SettingLayer* SettingLayer::create() { return engine::createAutoreleased<SettingLayer>(); }
+
+SettingLayer::SettingLayer() { AdManager::getInstance()->hideNativeMovie(); }
+
+SettingLayer::~SettingLayer() { AdManager::getInstance()->showPanelView(); }
+
+bool SettingLayer::init() {
+    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+    _root = engine::SceneFile::load(Names::NAME);
+    if (!_root) return false;
+    addChild(_root);
+    _root->setOpacity(0);
+    _root->runAction(engine::FadeIn::create(FADE_SECONDS));
+
+    _seSlider = child<engine::Slider>(_root, Names::SE);
+    _bgmSlider = child<engine::Slider>(_root, Names::BGM);
+    _black = child(_root, Names::BLACK);
+    _closeButton = child(_root, Names::CLOSE);
+
+    if (_closeButton) setWidgetEvent(_closeButton, [this] { closeLayer(); });
+    setupSlider();
+    scheduleUpdate();
+    runAction(engine::Sequence::create(engine::DelayTime::create(HIDE_MOVIE_DELAY),
+                                       engine::CallFunc::create([] { AdManager::getInstance()->hideNativeMovie(); }),
+                                       nullptr));
+    return true;
+}
+
+void SettingLayer::closeLayer() {
+    // A second tap while the overlay fades must not save again.
+    _closeButton->setTouchEnabled(false);
+    DataManager* data = DataManager::getInstance();
+    if (_seSlider) data->saveSeVolume(_seSlider->getPercent());
+    if (_bgmSlider) data->saveBgmVolume(_bgmSlider->getPercent());
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, CLOSE_SOUND_FACTOR);
+    _root->runAction(engine::Sequence::create(engine::FadeOut::create(FADE_SECONDS),
+                                              engine::CallFunc::create([this] { removeFromParent(); }), nullptr));
+}
+
+void SettingLayer::setupSlider() {
+    DataManager* data = DataManager::getInstance();
+    if (_seSlider) _seSlider->setPercent(data->getSeVolume());
+    if (_bgmSlider) _bgmSlider->setPercent(data->getBgmVolume());
+    for (engine::Slider* slider : {_seSlider, _bgmSlider}) {
+        if (!slider) continue;
+        setSliderLabel(slider);
+        slider->addTouchEventListener([this, slider](engine::Ref*, engine::Widget::TouchEventType type) {
+            if (type == engine::Widget::TouchEventType::MOVED) snap(slider);
+        });
+    }
+    _musicFactor = SoundManager::getInstance()->getDefaultBgmVolume();
+}
+
+void SettingLayer::setSliderLabel(engine::Slider* slider) {
+    auto* label = child<engine::Text>(slider, Names::LABEL);
+    if (label) label->setString(std::to_string(roundDown(slider->getPercent())) + " %");
+}
+
+void SettingLayer::snap(engine::Slider* slider) {
+    setSliderLabel(slider);
+    slider->setPercent(roundDown(slider->getPercent()));
+}
+
+void SettingLayer::update(float) {
+    engine::Audio* audio = engine::Audio::getInstance();
+    engine::log("%f default", static_cast<double>(_musicFactor));
+    engine::log("%f", static_cast<double>(audio->getMusicVolume()));
+    if (_bgmSlider) {
+        const int percent = _bgmSlider->getPercent();
+        audio->setMusicVolume(percent == 100 ? _musicFactor
+                                             : _musicFactor * static_cast<float>(percent) / 100.0f);
+    }
+    for (engine::Slider* slider : {_seSlider, _bgmSlider})
+        if (slider) snap(slider);
+}
