@@ -7,7 +7,9 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Physics.h"
+#include "engine/PhysicsContact.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -75,6 +77,16 @@ engine::Scene* SceneManager::scene(int type) {
 
     _sceneType = type;
     _currentScene = layer;
+
+    auto* contacts = engine::EventListenerPhysicsContact::create();
+    contacts->onContactBegin = [](engine::PhysicsContact& contact) {
+        return SceneManager::getInstance()->onContactBegin(contact);
+    };
+    contacts->onContactPostSolve = [](engine::PhysicsContact& contact, const engine::PhysicsContactPostSolve&) {
+        SceneManager::getInstance()->onContactPostSolve(contact);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(contacts,
+                                                                                                  physicsScene);
     return physicsScene;
 }
 
@@ -105,6 +117,10 @@ void SceneManager::sceneWithClipping(int type, float seconds) {
     current->runAction(engine::Sequence::create(engine::DelayTime::create(seconds + 1.0f),
                                                 engine::CallFunc::create(switchScene), nullptr));
 }
+
+bool SceneManager::onContactBegin(engine::PhysicsContact&) { return true; }
+
+bool SceneManager::onContactPostSolve(engine::PhysicsContact&) { return true; }
 
 void SceneManager::setGravity(const engine::Vec2& gravity, float speed) {
     engine::Scene* physicsScene = getPhysicsScene();

@@ -7,6 +7,7 @@
 #include "engine/WeakHandle.h"
 
 namespace engine {
+class PhysicsContact;
 class Scene;
 }
 namespace Vantor {
@@ -39,6 +40,12 @@ public:
     engine::Scene* getPhysicsScene() const { return _physicsScene.get(); }
 
     void setGravity(const engine::Vec2& gravity, float speed);
+
+    // The physics scene's contacts. Both let the world go on with the contact
+    // (true); the mini-game host on top of the play screen's view stack hears of
+    // them once the play screen exists.
+    bool onContactBegin(engine::PhysicsContact& contact);
+    bool onContactPostSolve(engine::PhysicsContact& contact);
 
     using ContentLayerFactory = Vantor::Scene* (*)();
     // For tests only: `type` builds its content layer with `factory` (null takes the

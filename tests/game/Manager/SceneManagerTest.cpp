@@ -6,6 +6,7 @@
 #include "Common/BaseLayer.h"
 #include "engine/ClippingNode.h"
 #include "engine/Log.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Physics.h"
 
 namespace {
@@ -130,6 +131,29 @@ TEST_F(SceneManagerTest, WithoutACurrentSceneTheIrisSwitchesAtOnce) {
     EXPECT_EQ(manager()->getSceneType(), SceneManager::GAME);
     EXPECT_EQ(director()->getRunningScene(), manager()->getCurrentScene()->getParent());
     EXPECT_NE(irisOver(manager()->getCurrentScene()), nullptr);
+}
+
+TEST_F(SceneManagerTest, ItsPhysicsSceneListensForContactsAndLetsThemGoOn) {
+    RecordingContent* content = runContent();
+    engine::Scene* scene = director()->getRunningScene();
+    EXPECT_EQ(director()->getEventDispatcher()
+                  ->getSceneGraphListeners(scene, engine::EventListener::Type::PHYSICS_CONTACT)
+                  .size(),
+              1u);
+
+    auto addBody = [&](engine::PhysicsBody* body, const Vec2& at) {
+        body->setContactTestBitmask(0x1);
+        engine::Node* node = engine::Node::create();
+        node->setPosition(at);
+        node->setPhysicsBody(body);
+        content->addChild(node);
+        return node;
+    };
+    addBody(engine::PhysicsBody::createEdgeSegment(Vec2(0, 0), Vec2(640, 0)), Vec2(0, 100));
+    engine::Node* ball =
+        addBody(engine::PhysicsBody::createCircle(10.0f, engine::PhysicsMaterial(1.0f, 0.0f, 0.5f)), Vec2(320, 130));
+    stepFor(3.0f);
+    EXPECT_NEAR(ball->getPositionY(), 110.0f, 1.5f);  // it landed instead of passing through
 }
 
 TEST_F(SceneManagerTest, GravityAndSpeedGoToThePhysicsSceneBuiltLast) {
