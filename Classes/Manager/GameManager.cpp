@@ -3,6 +3,7 @@
 #include "Common/BaseLayer.h"
 #include "Common/SharedInstance.h"
 #include "Manager/SceneManager.h"
+#include "Scene/TutorialLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -57,6 +58,15 @@ void GameManager::createTouchBlockLayer(float seconds) {
                                                                      layer->removeFromParent();
                                                              }),
                                                              nullptr));
+}
+
+void GameManager::showTutorialLayer() {
+    engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
+    if (!scene) {
+        engine::log("GameManager::showTutorialLayer: no current scene to show the tutorial on");
+        return;
+    }
+    if (TutorialLayer* tutorial = TutorialLayer::create()) scene->addChild(tutorial);
 }
 
 const char* GameManager::getFontName() {

@@ -44,6 +44,9 @@ public:
     // A blocker of its own, removed after `seconds`; ends of the held one leave it.
     void createTouchBlockLayer(float seconds);
 
+    // A new tutorial on the current scene.
+    void showTutorialLayer();
+
     // For labels whose text the code sets.
     static const char* getFontName();
 

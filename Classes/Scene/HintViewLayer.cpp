@@ -1,6 +1,7 @@
 #include "Scene/HintViewLayer.h"
 
 #include "Common/CsvData.h"
+#include "Common/SceneChild.h"
 #include "Common/Hint.h"
 #include "Constants/Constants.h"
 #include "Constants/CsvConstants.h"
@@ -18,17 +19,6 @@
 #include "engine/Text.h"
 
 namespace Names = Constants::HintViewLayer;
-
-namespace {
-
-template <class T>
-T* findChild(engine::Node* parent, const char* name) {
-    T* child = parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-    if (!child) engine::log("%s: no child \"%s\"", Names::NAME, name);
-    return child;
-}
-
-}  // namespace
 
 const char* HintViewLayer::fixedEnglishText(int hintId) {
     switch (hintId) {
@@ -74,9 +64,9 @@ bool HintViewLayer::init(Hint* hint) {
     setPositionY(LAYER_Y);
     runAction(engine::FadeIn::create(FADE_SECONDS));
 
-    _card = findChild<engine::Sprite>(_root, Names::TEXTURE);
-    _closeButton = findChild<engine::Button>(_card, Names::CLOSE);
-    _text = findChild<engine::Text>(_card, Names::TEXT);
+    _card = findSceneChild<engine::Sprite>(_root, Names::TEXTURE, Names::NAME);
+    _closeButton = findSceneChild<engine::Button>(_card, Names::CLOSE, Names::NAME);
+    _text = findSceneChild<engine::Text>(_card, Names::TEXT, Names::NAME);
     if (_card) {
         _card->setOpacity(0);
         _card->runAction(engine::FadeIn::create(FADE_SECONDS));

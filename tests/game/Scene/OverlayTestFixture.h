@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "../Common/FrameTestFixture.h"
+#include "Manager/MemoManager.h"
 #include "engine/Audio.h"
 
 class OverlayTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        MemoManager::destroyInstanceForTests();
         content = runContent(SceneManager::GAME);
+    }
+    void TearDown() override {
+        FrameTest::TearDown();
+        MemoManager::destroyInstanceForTests();
     }
 
     static engine::Vec2 centreOf(const engine::Node* node) {
