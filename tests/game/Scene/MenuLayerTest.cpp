@@ -18,6 +18,7 @@
 #include "Scene/TutorialLayer.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
+#include "engine/WeakHandle.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ TEST_F(MenuLayerTest, BackFadesTheMusicOutAndGoesToTheTitleKeepingTheProgress) {
     playSome();
     SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
     MenuLayer* menu = openMenu();
+    const engine::WeakHandle<MenuLayer> alive(menu);
     tapButton(menu, "back");
     EXPECT_EQ(menu->getTag(), -1);
     EXPECT_FALSE(button(menu, "back")->isTouchEnabled());
@@ -214,8 +216,8 @@ TEST_F(MenuLayerTest, BackFadesTheMusicOutAndGoesToTheTitleKeepingTheProgress) {
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"yes.mp3"});
     stepFor(0.95f);
     EXPECT_FALSE(engine::Audio::getInstance()->isMusicPlaying());
-    stepFor(2.0f);
-    EXPECT_TRUE(overlays<MenuLayer>().empty());
+    stepFor(2.0f);  // the play screen goes, and the menu with it
+    EXPECT_EQ(alive.get(), nullptr);
     EXPECT_FALSE(GameManager::getInstance()->isMenuLayer());
     EXPECT_EQ(cell("Condition.csv", "2031", "isComplate"), "1");
     EXPECT_EQ(cell("Item.csv", "1001", "isGet"), "1");
@@ -250,6 +252,7 @@ TEST_F(MenuLayerTest, RetryThenYesStartsANewGameAtTheTitleKeepingTheVolumes) {
     playSome();
     SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
     MenuLayer* menu = openMenu();
+    const engine::WeakHandle<MenuLayer> alive(menu);
     tapButton(menu, "retry");
     FrameLayer* box = confirmation();
     ASSERT_NE(box, nullptr);
@@ -275,9 +278,8 @@ TEST_F(MenuLayerTest, RetryThenYesStartsANewGameAtTheTitleKeepingTheVolumes) {
     stepFor(0.95f);
     EXPECT_FALSE(engine::Audio::getInstance()->isMusicPlaying());
     stepFor(2.0f);
-    EXPECT_TRUE(overlays<MenuLayer>().empty());
+    EXPECT_EQ(alive.get(), nullptr);
     EXPECT_FALSE(GameManager::getInstance()->isMenuLayer());
-    (void)menu;
 }
 
 TEST_F(MenuLayerTest, TheConfirmationIsJapaneseOnJapaneseDevices) {
