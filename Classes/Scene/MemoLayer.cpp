@@ -39,6 +39,7 @@ MemoLayer* MemoLayer::create() { return engine::createAutoreleased<MemoLayer>();
 MemoLayer::~MemoLayer() {
     // The box outlives this layer by a moment while the children go.
     if (_editBox) _editBox->setDelegate(nullptr);
+    endSlideIn();
 }
 
 bool MemoLayer::init() {
@@ -255,10 +256,7 @@ void MemoLayer::show() {
     }
     setVisible(true);
     runAction(engine::Sequence::create(eased(engine::MoveTo::create(SLIDE_SECONDS, engine::Vec2(0.0f, 0.0f))),
-                                       engine::CallFunc::create([this] {
-                                           _slidingIn = false;
-                                           GameManager::isTouch = false;
-                                       }),
+                                       engine::CallFunc::create([this] { endSlideIn(); }),
                                        nullptr));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::PAPER, PAPER_FACTOR);
 }
@@ -277,11 +275,14 @@ void MemoLayer::close() {
                                        nullptr));
 }
 
+void MemoLayer::endSlideIn() {
+    if (!_slidingIn) return;
+    _slidingIn = false;
+    GameManager::isTouch = false;
+}
+
 void MemoLayer::onExit() {
     // The slide's end dies with the scene; widget taps must not stay off for good.
-    if (_slidingIn) {
-        _slidingIn = false;
-        GameManager::isTouch = false;
-    }
+    endSlideIn();
     BaseLayer::onExit();
 }

@@ -111,6 +111,8 @@ private:
     // Removes up to MAX_NODES_PER_STROKE nodes of the stroke; only nodes a stroke drew.
     void removeStroke(int stroke);
     void finishStroke();
+    // Widget taps back on, once, when the slide-in ends or can no longer end.
+    void endSlideIn();
 
     engine::Node* _root = nullptr;
     engine::Widget* _panel = nullptr;

@@ -13,7 +13,7 @@ void detail::dropWeakControl(WeakControl* control) {
 Ref::~Ref() {
     if (_weak) {
         _weak->alive = false;
-        if (_weak->handles == 0) delete _weak;
+        detail::dropWeakControl(_weak);
     }
 }
 
@@ -37,7 +37,12 @@ Ref* Ref::autorelease() {
 }
 
 detail::WeakControl* Ref::weakControl() {
-    if (!_weak) _weak = new detail::WeakControl();
+    // The object holds one count of its own, so a handle kept inside the object
+    // itself cannot free the block before ~Ref is done with it.
+    if (!_weak) {
+        _weak = new detail::WeakControl();
+        _weak->handles = 1;
+    }
     return _weak;
 }
 

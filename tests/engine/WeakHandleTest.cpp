@@ -74,3 +74,20 @@ TEST_F(WeakHandleTest, OutlivingAndResettingIsSafe) {
     later = Node::create();
     EXPECT_NE(later.get(), nullptr);
 }
+
+namespace {
+
+// Keeps a handle to itself as a member, as a widget's callback may.
+struct SelfHolder : Node {
+    WeakHandle<Node> self;
+};
+
+}  // namespace
+
+TEST_F(WeakHandleTest, AHandleHeldByItsOwnObjectDiesWithIt) {
+    auto* holder = new SelfHolder();
+    holder->self = holder;
+    WeakHandle<Node> outside(holder);
+    holder->release();  // the member handle goes first, then ~Ref: must not touch freed memory
+    EXPECT_TRUE(outside.expired());
+}

@@ -42,12 +42,7 @@ protected:
         EXPECT_NE(layer, nullptr);
         return layer;
     }
-    size_t boxesShown() const {
-        size_t n = 0;
-        for (engine::Node* child : content->getChildren())
-            if (dynamic_cast<FrameLayer*>(child)) ++n;
-        return n;
-    }
+    size_t boxesShown() const { return childrenOfType<FrameLayer>(content); }
     static std::vector<std::string> effects() {
         std::vector<std::string> names;
         for (const auto& e : engine::Audio::getInstance()->getPlayedEffects()) names.push_back(e.name);

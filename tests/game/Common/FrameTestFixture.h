@@ -94,6 +94,15 @@ protected:
         engine::AutoreleasePool::getInstance()->drain();
     }
 
+    // Direct children of `parent` that are a T.
+    template <class T>
+    static size_t childrenOfType(const engine::Node* parent) {
+        size_t n = 0;
+        for (engine::Node* child : parent->getChildren())
+            if (dynamic_cast<T*>(child)) ++n;
+        return n;
+    }
+
     static void setLanguage(engine::LanguageType language) {
         engine::Application::getInstance()->setCurrentLanguage(language);
     }

@@ -34,12 +34,7 @@ protected:
         EXPECT_EQ(probeSaw, content->touches.size() > touches);
         return probeSaw;
     }
-    size_t blockers() const {
-        size_t n = 0;
-        for (engine::Node* child : content->getChildren())
-            if (dynamic_cast<BaseLayer*>(child)) ++n;
-        return n;
-    }
+    size_t blockers() const { return childrenOfType<BaseLayer>(content); }
 
     RecordingContent* content = nullptr;
     TouchProbe* probe = nullptr;

@@ -10,12 +10,7 @@ namespace {
 
 class MemoManagerTest : public MemoTest {
 protected:
-    size_t pads() const {
-        size_t n = 0;
-        for (engine::Node* child : content->getChildren())
-            if (dynamic_cast<MemoLayer*>(child)) ++n;
-        return n;
-    }
+    size_t pads() const { return childrenOfType<MemoLayer>(content); }
 };
 
 TEST_F(MemoManagerTest, NothingOpensUntilThePlaySceneAllowsIt) {

@@ -51,12 +51,8 @@ protected:
         auto* root = pad->getChildByName("root");
         return root->getChildByName("obj")->getChildByName<engine::Widget*>(name);
     }
-    size_t blockers() const {
-        size_t n = 0;
-        for (engine::Node* child : content->getChildren())
-            if (dynamic_cast<BaseLayer*>(child) && !dynamic_cast<MemoLayer*>(child)) ++n;
-        return n;
-    }
+    // The pad is a base layer too.
+    size_t blockers() const { return childrenOfType<BaseLayer>(content) - 1; }
     static void typeNote(const std::string& text) {
         tap(TEXT);
         engine::Keyboard::type(text);
@@ -75,6 +71,10 @@ TEST_F(MemoLayerTest, TheFileHoldsEveryChildThePadLooksUp) {
     EXPECT_EQ(another->getName(), "MemoLayer");
     EXPECT_EQ(another->getEditBox()->getParent(), another->getDrawingArea());
     EXPECT_EQ(another->getEditBox()->getTag(), -2);
+    // Made and dropped without a scene: its slide never ends, yet taps come back on.
+    EXPECT_TRUE(GameManager::isTouch);
+    director()->step();
+    EXPECT_FALSE(GameManager::isTouch);
 }
 
 TEST_F(MemoLayerTest, OpeningSlidesInFromTheRightWithWidgetTapsOffAndInputBlockedMeanwhile) {

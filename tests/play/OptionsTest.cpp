@@ -1,0 +1,58 @@
+#include "Options.h"
+
+#include <gtest/gtest.h>
+
+using play::Options;
+
+namespace {
+
+bool parse(std::vector<const char*> args, Options& options, std::string& error) {
+    args.insert(args.begin(), "escape-play");
+    return Options::parse(static_cast<int>(args.size()), args.data(), options, error);
+}
+
+}  // namespace
+
+TEST(OptionsTest, ReadsEveryOption) {
+    Options options;
+    std::string error;
+    ASSERT_TRUE(parse({"--lang", "ja", "--save", "/tmp/x", "--seed", "42", "--resume-after", "7", "--discard-save",
+                       "--verbose", "walk.txt"},
+                      options, error))
+        << error;
+    EXPECT_EQ(options.language, "ja");
+    EXPECT_EQ(options.saveDir, "/tmp/x");
+    EXPECT_TRUE(options.seeded);
+    EXPECT_EQ(options.seed, 42u);
+    EXPECT_EQ(options.resumeAfter, 7);
+    EXPECT_TRUE(options.discardSave);
+    EXPECT_TRUE(options.verbose);
+    EXPECT_EQ(options.script, "walk.txt");
+
+    ASSERT_TRUE(parse({"walk.txt"}, options, error));
+    EXPECT_EQ(options.language, "en") << "repeatable: English unless asked";
+    EXPECT_FALSE(options.seeded);
+    EXPECT_TRUE(options.saveDir.empty());
+    ASSERT_TRUE(parse({"--help"}, options, error)) << "no script needed for help";
+    EXPECT_TRUE(options.showHelp);
+}
+
+TEST(OptionsTest, RefusesABadCommandLine) {
+    const std::vector<std::vector<const char*>> cases = {
+        {},
+        {"--lang", "fr", "s.txt"},
+        {"--lang"},
+        {"--seed", "-1", "s.txt"},
+        {"--seed", "4x", "s.txt"},
+        {"--resume-after", "", "s.txt"},
+        {"--save", "", "s.txt"},
+        {"--fast", "s.txt"},
+        {"a.txt", "b.txt"},
+    };
+    for (const auto& args : cases) {
+        Options options;
+        std::string error;
+        EXPECT_FALSE(parse(args, options, error)) << (args.empty() ? "(none)" : args.front());
+        EXPECT_FALSE(error.empty());
+    }
+}

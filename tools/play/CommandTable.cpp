@@ -1,0 +1,371 @@
+#include "CommandTable.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "PathResolver.h"
+#include "Session.h"
+#include "Common/Item.h"
+#include "Common/Condition.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
+#include "engine/Audio.h"
+#include "engine/Node.h"
+#include "engine/Settings.h"
+
+namespace play {
+
+namespace {
+
+using Visibility = PathResolver::Visibility;
+
+enum class Placeholder { CHOICE, INTEGER, NUMBER, PATH, REST, WORD };
+
+bool isPlaceholder(const std::string& token) {
+    return token.find('|') != std::string::npos || std::isupper(static_cast<unsigned char>(token[0]));
+}
+
+Placeholder kindOf(const std::string& token) {
+    if (token.find('|') != std::string::npos) return Placeholder::CHOICE;
+    if (token == "ID" || token == "N") return Placeholder::INTEGER;
+    if (token == "X" || token == "Y" || token == "SECONDS" ||
+        ((token[0] == 'X' || token[0] == 'Y') && token.size() == 2 && std::isdigit(static_cast<unsigned char>(token[1]))))
+        return Placeholder::NUMBER;
+    if (token == "PATH") return Placeholder::PATH;
+    if (token == "TEXT" || token == "VALUE") return Placeholder::REST;
+    return Placeholder::WORD;
+}
+
+std::vector<std::string> tokens(const char* usage) {
+    std::istringstream in(usage);
+    std::vector<std::string> out;
+    for (std::string token; in >> token;) out.push_back(token);
+    return out;
+}
+
+bool parseInteger(const std::string& text, long& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    return *end == '\0' && value >= -2147483647L && value <= 2147483647L;
+}
+
+bool parseNumber(const std::string& text, float& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtof(text.c_str(), &end);
+    return *end == '\0' && std::isfinite(value);
+}
+
+// Why the value does not fit the placeholder; "" when it does.
+std::string misfit(const std::string& token, const std::string& value) {
+    long integer = 0;
+    float number = 0;
+    switch (kindOf(token)) {
+    case Placeholder::CHOICE: {
+        std::string options = token;
+        for (char& c : options)
+            if (c == '|') c = ' ';
+        std::istringstream in(options);
+        for (std::string option; in >> option;)
+            if (option == value) return "";
+        return token + " expected, not \"" + value + "\"";
+    }
+    case Placeholder::INTEGER:
+        return parseInteger(value, integer) ? "" : token + " must be a whole number, not \"" + value + "\"";
+    case Placeholder::NUMBER:
+        if (!parseNumber(value, number)) return token + " must be a number, not \"" + value + "\"";
+        if (token == "SECONDS" && number < 0) return "SECONDS must not be negative";
+        return "";
+    case Placeholder::PATH:
+        return PathResolver::split(value).empty() ? "bad path \"" + value + "\" (names joined by /)" : "";
+    case Placeholder::REST:
+    case Placeholder::WORD:
+        return "";
+    }
+    return "";
+}
+
+// ---- actions
+
+Outcome saveFrom(Session& session, const Call& call) {
+    std::string error;
+    return session.copySave(call.args[0], error) ? Outcome::pass() : Outcome::fail(error);
+}
+
+Outcome tap(Session& session, const Call& call) {
+    const std::string& path = call.args[0];
+    engine::Node* node = session.find(path, Visibility::VISIBLE);
+    if (!node) {
+        if (engine::Node* hidden = session.find(path, Visibility::ANY))
+            return Outcome::fail(path + " is not visible: " + PathResolver::whyHidden(hidden));
+        return Outcome::fail("no node at " + path + " (searched " + session.describeSearch() + ")");
+    }
+    float x = 0, y = 0;
+    PathResolver::worldCentre(node, x, y);
+    const std::string note = "at (" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) +
+                             ") on " + PathResolver::label(node);
+    session.touch(engine::Vec2(x, y));
+    return Outcome::pass(note);
+}
+
+Outcome touch(Session& session, const Call& call) {
+    session.touch(engine::Vec2(call.number(0), call.number(1)));
+    return Outcome::pass();
+}
+
+Outcome drag(Session& session, const Call& call) {
+    session.drag(engine::Vec2(call.number(0), call.number(1)), engine::Vec2(call.number(2), call.number(3)),
+                 call.number(4));
+    return Outcome::pass();
+}
+
+Outcome wait(Session& session, const Call& call) {
+    session.wait(call.number(0));
+    return Outcome::pass();
+}
+
+Outcome background(Session& session, const Call&) {
+    session.background();
+    return Outcome::pass();
+}
+
+Outcome foreground(Session& session, const Call&) {
+    session.foreground();
+    return Outcome::pass();
+}
+
+Outcome restart(Session& session, const Call& call) {
+    std::string error;
+    session.restart(call.line, error);
+    return Outcome::fail(error);
+}
+
+Outcome dump(Session& session, const Call&) {
+    session.dump(std::cout);
+    return Outcome::pass();
+}
+
+// ---- checks
+
+std::string sceneName(int type) {
+    static const char* const names[] = {"title", "game", "clear", "credit", "splash"};
+    if (type < 0) return "no scene";
+    if (type < 5) return names[type];
+    return "type " + std::to_string(type);
+}
+
+Outcome expectScene(Session& session, const Call& call) {
+    const std::string name = sceneName(session.sceneType());
+    // A type whose content layer is not built yet is not that scene.
+    const bool built = session.hasContentLayer();
+    return Outcome::check(name == call.args[0] && built, name + (built ? "" : " (without its content layer)"));
+}
+
+// Found: the node, hidden or not; how the search came out otherwise.
+Outcome visibility(Session& session, const std::string& path, bool wantVisible) {
+    if (engine::Node* node = session.find(path, Visibility::VISIBLE))
+        return Outcome::check(wantVisible, PathResolver::label(node) + " is visible");
+    if (engine::Node* node = session.find(path, Visibility::ANY))
+        return Outcome::check(!wantVisible, PathResolver::whyHidden(node));
+    return Outcome::check(false, "no node at " + path + " (searched " + session.describeSearch() + ")");
+}
+
+Outcome expectVisible(Session& session, const Call& call) { return visibility(session, call.args[0], true); }
+
+Outcome expectHidden(Session& session, const Call& call) { return visibility(session, call.args[0], false); }
+
+Outcome expectCondition(Session&, const Call& call) {
+    const bool complete = ProgressManager::getInstance()->getCondition(call.integer(0))->isComplate();
+    return Outcome::check(complete, complete ? "complete" : "not complete");
+}
+
+Outcome expectItem(Session&, const Call& call) {
+    Item* item = ItemManager::getInstance()->getItem(call.integer(0));
+    const bool got = item->isGet(), used = item->isUse();
+    const std::string& state = call.args[1];
+    bool holds = false;
+    if (state == "got") holds = got;
+    if (state == "used") holds = used;
+    // In the item bar: got and not used up yet.
+    if (state == "held") holds = got && !used;
+    return Outcome::check(holds, std::string(got ? "got" : "not got") + ", " + (used ? "used" : "not used"));
+}
+
+Outcome expectMusic(Session&, const Call& call) {
+    engine::Audio* audio = engine::Audio::getInstance();
+    const std::string& name = call.args[0];
+    std::string found = "no music";
+    if (audio->isMusicPlaying()) found = audio->getMusicName() + " playing";
+    if (audio->isMusicPaused()) found = audio->getMusicName() + " paused";
+    if (name == "none") return Outcome::check(!audio->isMusicPlaying(), found);
+    return Outcome::check(audio->isMusicPlaying() && audio->getMusicName() == name, found);
+}
+
+Outcome expectLog(Session& session, const Call& call) {
+    const std::string& text = call.args[0];
+    const std::vector<std::string> lines = session.log().lines();
+    for (const std::string& line : lines)
+        if (line.find(text) != std::string::npos) return Outcome::check(true, "\"" + line + "\"");
+    return Outcome::check(false, "no such line among " + std::to_string(lines.size()) + " logged");
+}
+
+Outcome expectSetting(Session&, const Call& call) {
+    static const std::string unset = "\x01unset";
+    const std::string value = engine::Settings::getInstance()->getStringForKey(call.args[0], unset);
+    if (value == unset) return Outcome::check(false, "not set");
+    return Outcome::check(value == call.args[1], value);
+}
+
+Outcome expectFile(Session& session, const Call& call) {
+    const std::string path = session.writablePath() + call.args[0];
+    std::error_code ec;
+    const bool present = std::filesystem::is_regular_file(path, ec);
+    return Outcome::check(present, present ? "present" : "no " + path);
+}
+
+// ---- the table
+
+using Kind = Command::Kind;
+
+const std::vector<Command> COMMANDS = {
+    {"save-from DIR",
+     "before launch (top of the script only): copy every file of DIR, relative to the script, "
+     "into the writable folder: a seeded save",
+     Kind::SETUP, saveFrom},
+    {"tap PATH",
+     "tap the node at PATH (child names joined by /) at its world centre through the touch dispatch, then "
+     "step a few frames. The first name is looked for among the visible descendants of the top-most open "
+     "overlay or room view, the node drawn on top first; the next names among the direct children of the "
+     "node found; with no match there, in the layers beneath, then the whole running scene. Whatever covers "
+     "the node takes the tap, as from a finger",
+     Kind::ACTION, tap},
+    {"touch X Y", "tap the screen at X Y (design points, origin bottom left)", Kind::ACTION, touch},
+    {"drag X1 Y1 X2 Y2 SECONDS", "press at X1 Y1, move to X2 Y2 over SECONDS a frame at a time, release",
+     Kind::ACTION, drag},
+    {"wait SECONDS", "step the director SECONDS long at 60 frames a second", Kind::ACTION, wait},
+    {"background", "send the application to the background", Kind::ACTION, background},
+    {"foreground", "bring the application back to the foreground", Kind::ACTION, foreground},
+    {"restart",
+     "end this process life as a kill would (nothing more saved) and go on after this line in a new "
+     "process on the same save, every singleton fresh",
+     Kind::ACTION, restart},
+    {"dump", "print the running scene's tree", Kind::ACTION, dump},
+    {"expect scene title|game|clear", "the scene built last is of this type and has its content layer", Kind::CHECK, expectScene},
+    {"expect visible PATH", "a node at PATH is visible with all its ancestors", Kind::CHECK, expectVisible},
+    {"expect hidden PATH", "a node at PATH exists and it or an ancestor is hidden", Kind::CHECK, expectHidden},
+    {"expect condition ID", "the condition is complete", Kind::CHECK, expectCondition},
+    {"expect item ID got|used|held", "the item is got, used, or held (got and not used)", Kind::CHECK,
+     expectItem},
+    {"expect music NAME", "music NAME is playing (paused is not playing); NAME none: no music plays",
+     Kind::CHECK, expectMusic},
+    {"expect log TEXT", "a log line containing TEXT was written in this process life", Kind::CHECK, expectLog},
+    {"expect setting KEY VALUE", "the settings store holds VALUE (as text) under KEY", Kind::CHECK,
+     expectSetting},
+    {"expect file NAME", "a file NAME (a saved table) is in the writable folder", Kind::CHECK, expectFile},
+    // Host calls (the Java host, where a JVM is present): "expect host METHOD ..." goes here.
+};
+
+}  // namespace
+
+int Call::integer(size_t index) const { return static_cast<int>(std::strtol(args.at(index).c_str(), nullptr, 10)); }
+
+float Call::number(size_t index) const { return std::strtof(args.at(index).c_str(), nullptr); }
+
+std::vector<std::string> Command::name() const {
+    std::vector<std::string> words;
+    for (const std::string& token : tokens(usage)) {
+        if (isPlaceholder(token)) break;
+        words.push_back(token);
+    }
+    return words;
+}
+
+std::vector<std::string> Command::placeholders() const {
+    std::vector<std::string> all = tokens(usage);
+    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(name().size()), all.end());
+}
+
+const std::vector<Command>& CommandTable::all() { return COMMANDS; }
+
+const Command* CommandTable::match(const ScriptLine& line, Call& call, std::string& error) {
+    call = Call();
+    call.line = line.number;
+    std::vector<std::string> words = line.words;
+    // Word positions in the line, so a TEXT can be taken whole.
+    std::vector<size_t> positions(words.size());
+    for (size_t i = 0; i < positions.size(); ++i) positions[i] = i;
+    if (words.size() >= 2 && words[0] == "expect" && words[1] == "not") {
+        call.negated = true;
+        words.erase(words.begin() + 1);
+        positions.erase(positions.begin() + 1);
+    }
+
+    const Command* best = nullptr;
+    size_t bestLength = 0;
+    for (const Command& command : COMMANDS) {
+        const std::vector<std::string> name = command.name();
+        if (name.size() <= bestLength || name.size() > words.size()) continue;
+        if (std::equal(name.begin(), name.end(), words.begin())) {
+            best = &command;
+            bestLength = name.size();
+        }
+    }
+    if (!best) {
+        const bool check = !words.empty() && words[0] == "expect";
+        error = std::string(check ? "unknown check \"" : "unknown command \"") +
+                (check && words.size() > 1 ? "expect " + words[1] : words.empty() ? "" : words[0]) +
+                "\" (escape-play --help lists them)";
+        return nullptr;
+    }
+    if (call.negated && best->kind != Kind::CHECK) {
+        error = "only checks can be negated";
+        return nullptr;
+    }
+
+    const std::vector<std::string> holders = best->placeholders();
+    const size_t given = words.size() - bestLength;
+    const bool rest = !holders.empty() && kindOf(holders.back()) == Placeholder::REST;
+    if (rest ? given < holders.size() : given != holders.size()) {
+        error = std::string("usage: ") + best->usage;
+        return nullptr;
+    }
+    for (size_t i = 0; i < holders.size(); ++i) {
+        const size_t at = bestLength + i;
+        const bool last = i + 1 == holders.size();
+        std::string value = rest && last ? line.restFrom(positions[at]) : words[at];
+        const std::string why = misfit(holders[i], value);
+        if (!why.empty()) {
+            error = why + " (usage: " + best->usage + ")";
+            return nullptr;
+        }
+        call.args.push_back(std::move(value));
+    }
+    return best;
+}
+
+std::string CommandTable::help() {
+    std::string text = "Commands:\n";
+    for (const Command& command : COMMANDS) {
+        text += "  " + std::string(command.usage) + "\n";
+        // Wrapped at about 80 columns under the usage.
+        std::istringstream in(command.help);
+        std::string line = "      ";
+        for (std::string word; in >> word;) {
+            if (line.size() + word.size() + 1 > 80 && line.size() > 6) {
+                text += line + "\n";
+                line = "      ";
+            }
+            line += (line.size() > 6 ? " " : "") + word;
+        }
+        text += line + "\n";
+    }
+    text += "Checks may be negated: \"expect not visible PATH\", \"expect not condition ID\".\n";
+    return text;
+}
+
+}  // namespace play

@@ -1,0 +1,83 @@
+#include "Player.h"
+
+#include "CommandTable.h"
+#include "Session.h"
+
+namespace play {
+
+Player::Player(Session& session, const std::string& scriptName, std::ostream& out, std::ostream& err)
+    : _session(session), _scriptName(scriptName), _out(out), _err(err) {}
+
+bool Player::validate(const Script& script) {
+    bool setupOver = false;
+    for (const ScriptLine& line : script.lines()) {
+        Call call;
+        std::string error;
+        const Command* command = CommandTable::match(line, call, error);
+        if (command && command->kind == Command::Kind::SETUP && setupOver)
+            error = std::string(command->name().front()) + " only at the top of the script, before other commands";
+        if (!command || !error.empty()) {
+            _err << _scriptName << ":" << line.number << ": " << line.text << "\n  " << error << "\n";
+            return false;
+        }
+        if (command->kind != Command::Kind::SETUP) setupOver = true;
+    }
+    return true;
+}
+
+int Player::run(const Script& script, int resumeAfter) {
+    if (!validate(script)) return BAD_SCRIPT;
+    if (resumeAfter > 0) _out << "-- new process life on the same save, going on after line " << resumeAfter << "\n";
+
+    bool launched = false;
+    for (const ScriptLine& line : script.lines()) {
+        if (line.number <= resumeAfter) continue;
+        Call call;
+        std::string error;
+        const Command* command = CommandTable::match(line, call, error);
+        if (command->kind != Command::Kind::SETUP && !launched) {
+            if (!_session.launch(error)) {
+                _err << _scriptName << ": launch failed: " << error << "\n";
+                printLogTail();
+                return FAILED;
+            }
+            launched = true;
+        }
+        _out << line.number << ": " << line.text << "\n";
+        _out.flush();
+        const Outcome outcome = command->run(_session, call);
+        const bool ok = call.negated ? !outcome.ok : outcome.ok;
+        if (!outcome.note.empty()) _out << "    " << outcome.note << "\n";
+        if (ok) continue;
+        _err << _scriptName << ":" << line.number << ": " << line.text << "\n";
+        if (command->kind == Command::Kind::CHECK) {
+            _err << "  expected: " << line.restFrom(1) << "\n";
+            _err << "  found:    " << outcome.found << "\n";
+        } else {
+            _err << "  failed:   " << outcome.found << "\n";
+        }
+        printLogTail();
+        return FAILED;
+    }
+    if (!launched) {
+        std::string error;
+        if (!_session.launch(error)) {
+            _err << _scriptName << ": launch failed: " << error << "\n";
+            printLogTail();
+            return FAILED;
+        }
+    }
+    _out << "ok: " << _scriptName << "\n";
+    return OK;
+}
+
+void Player::printLogTail() {
+    if (!_session.log().lines().empty()) {
+        const std::vector<std::string> lines = _session.log().lines();
+        const size_t first = lines.size() > LOG_TAIL ? lines.size() - LOG_TAIL : 0;
+        _err << "  last log lines:\n";
+        for (size_t i = first; i < lines.size(); ++i) _err << "    " << lines[i] << "\n";
+    }
+}
+
+}  // namespace play

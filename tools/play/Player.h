@@ -1,0 +1,39 @@
+#pragma once
+// Runs a script on a session: every line checked before anything runs, set-up
+// lines, the launch, then one command after another, each printed with its line
+// number. Stops at the first failure, naming the line, what was expected and what
+// was found.
+#include <ostream>
+#include <string>
+
+#include "Script.h"
+
+namespace play {
+
+class Session;
+
+class Player {
+public:
+    static constexpr int OK = 0;
+    static constexpr int FAILED = 1;
+    static constexpr int BAD_SCRIPT = 2;
+    // Log lines shown with a failure.
+    static constexpr size_t LOG_TAIL = 15;
+
+    Player(Session& session, const std::string& scriptName, std::ostream& out, std::ostream& err);
+
+    // Lines up to `resumeAfter` belong to an earlier process life and are skipped.
+    int run(const Script& script, int resumeAfter);
+    // Every line names a command and fits its usage; set-up lines come first.
+    bool validate(const Script& script);
+
+private:
+    void printLogTail();
+
+    Session& _session;
+    std::string _scriptName;
+    std::ostream& _out;
+    std::ostream& _err;
+};
+
+}  // namespace play

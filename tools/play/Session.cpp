@@ -1,0 +1,204 @@
+#include "Session.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+#include "Game.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+
+#ifndef ESCAPE_RESOURCE_ROOT
+#error "ESCAPE_RESOURCE_ROOT must name the Resources folder"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace play {
+
+namespace {
+
+engine::Director* director() { return engine::Director::getInstance(); }
+
+void dumpTree(const engine::Node* node, int depth, std::ostream& out) {
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << node->describe() << "\n";
+    for (const engine::Node* child : node->getChildren()) dumpTree(child, depth + 1, out);
+}
+
+}  // namespace
+
+Session::Session(const Options& options, const std::string& scriptDir) : _options(options), _scriptDir(scriptDir) {}
+
+Session::~Session() {
+    if (_application) engine::Application::getInstance()->setDelegate(nullptr);
+    // The game's singletons outlive this object; only the folder is ours to clean.
+    if (_ownsSave && !_saveDir.empty()) {
+        std::error_code ec;
+        fs::remove_all(_saveDir, ec);
+    }
+}
+
+bool Session::prepare(std::string& error) {
+    engine::setLogEcho(_options.verbose);
+    _log = std::make_unique<engine::LogCapture>();
+
+    if (_options.saveDir.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "escape-play-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            error = "cannot make a temporary save folder in " + fs::temp_directory_path().string();
+            return false;
+        }
+        _saveDir = pattern;
+        _ownsSave = true;
+    } else {
+        std::error_code ec;
+        fs::create_directories(_options.saveDir, ec);
+        if (!fs::is_directory(_options.saveDir)) {
+            error = "cannot use save folder " + _options.saveDir;
+            return false;
+        }
+        _saveDir = fs::absolute(_options.saveDir).string();
+        _ownsSave = _options.discardSave;
+    }
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(ESCAPE_RESOURCE_ROOT);
+    files->setWritablePath(_saveDir);
+    engine::Application::getInstance()->setCurrentLanguage(engine::Application::languageFromCode(_options.language));
+    if (_options.seeded) engine::Random::seed(static_cast<uint32_t>(_options.seed));
+    return true;
+}
+
+bool Session::copySave(const std::string& dir, std::string& error) {
+    const fs::path from = fs::path(dir).is_absolute() ? fs::path(dir) : fs::path(_scriptDir) / dir;
+    if (!fs::is_directory(from)) {
+        error = "no save folder " + from.string();
+        return false;
+    }
+    std::error_code ec;
+    fs::copy(from, _saveDir, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        error = "cannot copy " + from.string() + " into " + _saveDir + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool Session::launch(std::string& error) {
+    _application = Game::createApplication();
+    if (!_application) {
+        error = "this build has no GameApplication to launch";
+        return false;
+    }
+    // Host stand-in: with a JVM present, start it here with the Java host, so each
+    // host call is printed as it comes and `expect host` can read the record.
+    engine::Application* app = engine::Application::getInstance();
+    app->setDelegate(_application.get());
+    if (!app->launch()) {
+        error = "the application's launch handler failed";
+        return false;
+    }
+    _launched = true;
+    return true;
+}
+
+void Session::stepFrames(long frames) {
+    for (long i = 0; i < frames; ++i) director()->step(engine::Director::DEFAULT_STEP);
+}
+
+void Session::wait(float seconds) { stepFrames(std::lround(seconds * 60.0f)); }
+
+void Session::touch(const engine::Vec2& at) {
+    engine::TouchInjector::began(at);
+    stepFrames(1);
+    engine::TouchInjector::ended(at);
+    stepFrames(FRAMES_AFTER_TOUCH);
+}
+
+void Session::drag(const engine::Vec2& from, const engine::Vec2& to, float seconds) {
+    const long frames = std::max(1L, std::lround(seconds * 60.0f));
+    engine::TouchInjector::began(from);
+    for (long i = 1; i <= frames; ++i) {
+        stepFrames(1);
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        engine::TouchInjector::moved(engine::Vec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
+    }
+    engine::TouchInjector::ended(to);
+    stepFrames(FRAMES_AFTER_TOUCH);
+}
+
+std::vector<engine::Node*> Session::searchLayers() const {
+    engine::Scene* running = director()->getRunningScene();
+    std::vector<engine::Node*> layers = PathResolver::sortDrawnOnTopFirst(running, Game::openLayers());
+    if (running) layers.push_back(running);
+    return layers;
+}
+
+engine::Node* Session::find(const std::string& path, PathResolver::Visibility visibility) const {
+    return PathResolver::find(searchLayers(), PathResolver::split(path), visibility);
+}
+
+std::string Session::describeSearch() const {
+    std::string text;
+    for (const engine::Node* layer : searchLayers()) text += (text.empty() ? "" : ", ") + PathResolver::label(layer);
+    return text.empty() ? "no running scene" : text;
+}
+
+int Session::sceneType() const { return Game::sceneType(); }
+
+bool Session::hasContentLayer() const { return Game::currentScene() != nullptr; }
+
+void Session::background() { engine::Application::getInstance()->enterBackground(); }
+
+void Session::foreground() { engine::Application::getInstance()->enterForeground(); }
+
+bool Session::restart(int line, std::string& error) {
+    std::vector<std::string> args = {"escape-play", "--lang", _options.language, "--save", _saveDir,
+                                     "--resume-after", std::to_string(line)};
+    if (_ownsSave) args.push_back("--discard-save");
+    if (_options.seeded) {
+        args.push_back("--seed");
+        args.push_back(std::to_string(_options.seed));
+    }
+    if (_options.verbose) args.push_back("--verbose");
+    args.push_back(_options.script);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    execv("/proc/self/exe", argv.data());
+    error = std::string("cannot start the next process life: ") + std::strerror(errno);
+    return false;
+}
+
+std::string Session::writablePath() const { return engine::FileUtils::getInstance()->getWritablePath(); }
+
+void Session::dump(std::ostream& out) const {
+    engine::Scene* running = director()->getRunningScene();
+    if (!running) {
+        out << "(no running scene)\n";
+        return;
+    }
+    dumpTree(running, 0, out);
+    if (engine::Scene* coming = director()->getTransitionScene()) {
+        out << "(fading in:)\n";
+        dumpTree(coming, 0, out);
+    }
+}
+
+}  // namespace play

@@ -1,0 +1,79 @@
+#pragma once
+// One process life of the game under the driver: the writable folder, the
+// resource pack, the log since launch, the clock (whole frames of 1/60 s) and the
+// finger. Commands act on the game only through here.
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "PathResolver.h"
+#include "engine/Log.h"
+#include "engine/Types.h"
+
+namespace engine {
+class ApplicationDelegate;
+class Node;
+}  // namespace engine
+
+namespace play {
+
+class Session {
+public:
+    // Frames a tap leaves the game to react before the next line.
+    static constexpr int FRAMES_AFTER_TOUCH = 6;
+
+    Session(const Options& options, const std::string& scriptDir);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The writable folder, the resource root, the language, the seed and the log.
+    bool prepare(std::string& error);
+    // Before launch: copies every file of `dir` (relative to the script) into the writable folder.
+    bool copySave(const std::string& dir, std::string& error);
+    // Starts the game's application object as the engine's application.
+    bool launch(std::string& error);
+    bool isLaunched() const { return _launched; }
+
+    void stepFrames(long frames);
+    void wait(float seconds);
+    // Through the engine's touch dispatch, like a finger.
+    void touch(const engine::Vec2& at);
+    void drag(const engine::Vec2& from, const engine::Vec2& to, float seconds);
+
+    // Where a path is searched, top-most first: the open overlays and room views,
+    // then the whole running scene.
+    std::vector<engine::Node*> searchLayers() const;
+    engine::Node* find(const std::string& path, PathResolver::Visibility visibility) const;
+    // "BaseLayer \"\", Scene \"\"": the layers searched, for messages.
+    std::string describeSearch() const;
+
+    // 0 title, 1 game, 2 clear (the scene built last); -1 without a game.
+    int sceneType() const;
+    // The scene built last has its content layer (a type not built yet has none).
+    bool hasContentLayer() const;
+    void background();
+    void foreground();
+    // Ends this process life as the system would kill it (nothing more is saved)
+    // and starts the next one on the same save, going on after `line`. Returns only
+    // when the new life could not be started.
+    bool restart(int line, std::string& error);
+
+    const engine::LogCapture& log() const { return *_log; }
+    std::string writablePath() const;
+    void dump(std::ostream& out) const;
+
+private:
+    Options _options;
+    std::string _scriptDir;
+    std::string _saveDir;
+    // Remove the save folder when the run ends here.
+    bool _ownsSave = false;
+    std::unique_ptr<engine::LogCapture> _log;
+    std::unique_ptr<engine::ApplicationDelegate> _application;
+    bool _launched = false;
+};
+
+}  // namespace play
