@@ -4,6 +4,9 @@
 
 #include "Common/Item.h"
 #include "Common/SharedInstance.h"
+#include "Manager/SceneManager.h"
+#include "Scene/GameScene.h"
+#include "Scene/ItemListLayer.h"
 
 namespace {
 
@@ -48,4 +51,54 @@ std::string ItemManager::getItemFileName(int type) {
     if (type == NONE) return "";
     auto it = pictures().find(type);
     return it == pictures().end() ? "bonus.jpg" : it->second;
+}
+
+ItemListLayer* ItemManager::getItemListLayer() {
+    engine::Node* current = SceneManager::getInstance()->getCurrentScene();
+    // By name until the play scene's definitions are in: no type information yet.
+    if (!current || current->getTypeName() != "GameScene") return nullptr;
+    return static_cast<GameScene*>(static_cast<Vantor::Scene*>(current))->getItemListLayer();
+}
+
+void ItemManager::addItem(int type) {
+    if (ItemListLayer* bar = getItemListLayer()) bar->addItem(type, true);
+}
+
+void ItemManager::removeItem(int type) {
+    if (ItemListLayer* bar = getItemListLayer()) bar->removeItem(type, true);
+}
+
+void ItemManager::removeForItemListLayer(int type) {
+    if (ItemListLayer* bar = getItemListLayer()) bar->removeItem(type, false);
+}
+
+void ItemManager::setVisible(int type, bool visible) {
+    if (ItemListLayer* bar = getItemListLayer()) bar->setVisible(type, visible);
+}
+
+int ItemManager::getCurrentItemType() {
+    ItemListLayer* bar = getItemListLayer();
+    return bar ? bar->getCurrentItemType() : NONE;
+}
+
+int ItemManager::getCurrentItemCount() {
+    ItemListLayer* bar = getItemListLayer();
+    return bar ? bar->getCurrentItemCount() : 0;
+}
+
+void ItemManager::showItemViewLayer(int type) {
+    if (ItemListLayer* bar = getItemListLayer()) bar->showItemViewLayer(type);
+}
+
+void ItemManager::closeItemViewLayer() {
+    if (ItemListLayer* bar = getItemListLayer()) bar->closeItemViewLayer();
+}
+
+void ItemManager::loadTexture() {
+    if (ItemListLayer* bar = getItemListLayer()) bar->loadTexture();
+}
+
+engine::Vec2 ItemManager::getItemPosition(int type) {
+    ItemListLayer* bar = getItemListLayer();
+    return bar ? bar->getItemPosition(type) : engine::Vec2();
 }

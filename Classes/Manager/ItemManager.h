@@ -1,13 +1,17 @@
 #pragma once
-// The item records, one per row of "Item.csv", and the picture of every item.
-// The play screen's item bar is reached through here as well; those operations
-// come with the item bar.
+// The item records, one per row of "Item.csv", and the picture of every item; and
+// the one way from the room views, item images and cut-scenes to the play screen's
+// item bar. The bar is found anew on every call, on whichever play scene is
+// current; with no play scene the calls do nothing and the queries answer 0.
 #include <string>
 
 #include "Common/Item.h"
 #include "Common/RecordList.h"
 #include "Constants/CsvConstants.h"
 #include "engine/Node.h"
+#include "engine/Types.h"
+
+class ItemListLayer;
 
 class ItemManager : public engine::Node {
 public:
@@ -24,6 +28,30 @@ public:
     Item* getItem(int type);
     // The enlarged picture; the item bar's icon is this name with ".png" appended.
     static std::string getItemFileName(int type);
+
+    // The current play scene's item bar, or null.
+    static ItemListLayer* getItemListLayer();
+
+    // Got and saved at once; into the first free slot unless one holds it already;
+    // its zoom view opens (with the pick-up sound) unless one is open. With six other
+    // items held it stays recorded as got and takes no slot.
+    static void addItem(int type);
+    // Its slot emptied, recorded as used and saved; the selection cleared if it was it.
+    static void removeItem(int type);
+    // Its slot emptied and the selection cleared; nothing recorded or saved.
+    static void removeForItemListLayer(int type);
+    static void setVisible(int type, bool visible);
+    // The selected item, 0 when none.
+    static int getCurrentItemType();
+    // Occupied slots.
+    static int getCurrentItemCount();
+    static void showItemViewLayer(int type);
+    // Closes the zoom view the bar opened last.
+    static void closeItemViewLayer();
+    // Reloads every slot's picture.
+    static void loadTexture();
+    // The slot holding the item, inside the bar's "itemList"; (0, 0) when none.
+    static engine::Vec2 getItemPosition(int type);
 
     // For tests only: drops the instance, so the next getInstance() builds its
     // records from the tables of that moment.

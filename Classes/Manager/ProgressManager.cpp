@@ -114,6 +114,7 @@ void ProgressManager::provideIncentive() {
 void ProgressManager::resetFusuma() { _fusumaValues = {100, 200}; }
 
 void ProgressManager::resetAllData() {
+    ++newGameGeneration;
     resetFusuma();
 
     DoorInput::currentColorTypes = DoorInput::DEFAULT_COLOR_TYPES;

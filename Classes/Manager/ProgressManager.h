@@ -39,6 +39,9 @@ public:
     // New game: every flag of the hint, item and condition tables, the play
     // counters, the lock pads and the remote controls back to their start.
     void resetAllData();
+    // Counts the new games of this process: a play scene remembers the one it began
+    // under and, once a new game has come since, no longer saves its counters.
+    static int getNewGameGeneration() { return newGameGeneration; }
     // After a clear: the bonus animals, the second playthrough's items and its
     // conditions start over; the solved room stays.
     void resetGingerBread();
@@ -55,6 +58,7 @@ private:
     void resetFusuma();
     int fusumaValue(int type) const;
 
+    inline static int newGameGeneration = 0;
     RecordList<Condition> _conditions{CsvConstants::FileName::CONDITION, "condition", 2001};
     std::array<int, 2> _fusumaValues = {100, 200};
 };

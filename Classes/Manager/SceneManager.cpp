@@ -4,6 +4,9 @@
 
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
+#include "Scene/ClearScene.h"
+#include "Scene/GameScene.h"
+#include "Scene/TitleScene.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -26,7 +29,11 @@ using ContentLayerFactory = SceneManager::ContentLayerFactory;
 // One line per content layer, e.g. {SceneManager::TITLE, &makeContentLayer<TitleScene>}.
 // A type missing here takes the unknown-type path.
 const std::map<int, ContentLayerFactory>& contentLayers() {
-    static const std::map<int, ContentLayerFactory> table = {};
+    static const std::map<int, ContentLayerFactory> table = {
+        {SceneManager::TITLE, &makeContentLayer<TitleScene>},
+        {SceneManager::GAME, &makeContentLayer<GameScene>},
+        {SceneManager::CLEAR, &makeContentLayer<ClearScene>},
+    };
     return table;
 }
 

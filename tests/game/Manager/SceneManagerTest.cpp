@@ -13,6 +13,9 @@ namespace {
 
 using engine::Vec2;
 
+// A type the table has no content layer for.
+constexpr int NO_LAYER = 5;
+
 class SceneManagerTest : public FrameTest {
 protected:
     SceneManager* manager() { return SceneManager::getInstance(); }
@@ -26,11 +29,11 @@ protected:
 
 TEST_F(SceneManagerTest, ATypeWithoutContentLayerIsReportedAndGivesAnEmptyPhysicsScene) {
     engine::LogCapture capture;
-    engine::Scene* scene = manager()->scene(SceneManager::TITLE);
+    engine::Scene* scene = manager()->scene(NO_LAYER);
     ASSERT_NE(scene, nullptr);
     EXPECT_NE(scene->getPhysicsWorld(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
-    EXPECT_EQ(manager()->getSceneType(), SceneManager::TITLE);
+    EXPECT_EQ(manager()->getSceneType(), NO_LAYER);
     EXPECT_EQ(manager()->getCurrentScene(), nullptr);
     EXPECT_EQ(manager()->getPhysicsScene(), scene);
     EXPECT_EQ(capture.count("Assert failed: error::未定義のシーンです。 ("), 1u);
@@ -123,7 +126,7 @@ TEST_F(SceneManagerTest, TheIrisSwitchTakesTwiceItsTimePlusASecondAndBlocksTouch
 }
 
 TEST_F(SceneManagerTest, WithoutACurrentSceneTheIrisSwitchesAtOnce) {
-    director()->runWithScene(manager()->scene(SceneManager::TITLE));
+    director()->runWithScene(manager()->scene(NO_LAYER));
     engine::LogCapture capture;
     SceneManager::setContentLayerForTests(SceneManager::GAME, &RecordingContent::make);
     manager()->sceneWithClipping(SceneManager::GAME, 2.0f);

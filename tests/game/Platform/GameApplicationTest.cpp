@@ -7,6 +7,7 @@
 
 #include "../Common/FrameTestFixture.h"
 #include "Common/Condition.h"
+#include "Scene/TitleScene.h"
 #include "engine/Audio.h"
 #include "engine/HostBridge.h"
 #include "engine/Log.h"
@@ -53,7 +54,9 @@ TEST_F(GameApplicationTest, LaunchLogsFinishThenEverySearchPathInOrderAndAddsThe
 
     // The sound manager comes before the paths, the first scene after them.
     EXPECT_LT(indexOf(lines, "'stageclear.mp3'"), first);
-    EXPECT_GT(indexOf(lines, "error::未定義のシーンです。"), first + 36);
+    // The title finds its scene file, so it was built once the paths were there.
+    EXPECT_NE(dynamic_cast<TitleScene*>(SceneManager::getInstance()->getCurrentScene()), nullptr);
+    EXPECT_EQ(indexOf(lines, "TitleScene.csb could not be loaded"), -1);
 }
 
 TEST_F(GameApplicationTest, LaunchSetsUpTheScreenTheManagersAndRunsTheTitleScene) {
@@ -71,17 +74,18 @@ TEST_F(GameApplicationTest, LaunchSetsUpTheScreenTheManagersAndRunsTheTitleScene
     EXPECT_EQ(adkit::RewardedVideo::initializations(), Lines{AdManager::MOVIE_ANDROID_APPID});
     EXPECT_EQ(adkit::RewardedVideo::delegateFor(AdManager::MOVIE_ANDROID_APPID), AdManager::getInstance());
 
-    // The title scene is not in the game yet: its type runs as an empty physics scene.
     ASSERT_NE(director()->getRunningScene(), nullptr);
     EXPECT_NE(director()->getRunningScene()->getPhysicsWorld(), nullptr);
     EXPECT_EQ(director()->getRunningScene(), SceneManager::getInstance()->getPhysicsScene());
+    EXPECT_NE(dynamic_cast<TitleScene*>(SceneManager::getInstance()->getCurrentScene()), nullptr);
     EXPECT_EQ(SceneManager::getInstance()->getSceneType(), SceneManager::TITLE);
 
-    // Pictures of "FileName.csv" arrive in the background.
+    // Pictures of "FileName.csv" arrive in the background, beside those the title shows.
+    const size_t shown = engine::TextureCache::getInstance()->getTextureCount();
     engine::TextureCache::getInstance()->waitForAsyncLoads();
     stepFor(1.0f / 60);
     EXPECT_EQ(static_cast<size_t>(TextureManager::getInstance()->getCount()),
-              engine::TextureCache::getInstance()->getTextureCount());
+              engine::TextureCache::getInstance()->getTextureCount() - shown);
 }
 
 TEST_F(GameApplicationTest, BackgroundSavesTheTablesStopsTheLoopAndPausesTheMusicAndForegroundResumesOnlyThePlayScreen) {

@@ -1,0 +1,50 @@
+#include "Scene/Bank.h"
+
+#include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/SoundManager.h"
+#include "engine/Actions.h"
+
+namespace {
+constexpr int BANK = 1017;
+constexpr int HAMMER = 1021;
+constexpr int COIN = 1010;
+constexpr float BLOCK_SECONDS = 3.0f;
+constexpr float BREAK_SECONDS = 1.5f;
+constexpr float TINT_SECONDS = 1.0f;
+}  // namespace
+
+Bank* Bank::createWithItemType(int type) { return make<Bank>(type); }
+
+bool Bank::initWithItemType(int type) {
+    if (!ItemLayer::init()) return false;
+    _itemType = type;
+    loadTexture(ItemManager::getItemFileName(type));
+    setWidgetEvent(this, [this] {
+        // Only the whole bank breaks, and only under the hammer.
+        if (ItemManager::getCurrentItemType() == HAMMER && _itemType == BANK) breakBank();
+    });
+    return true;
+}
+
+void Bank::changeItem() {}
+
+void Bank::breakBank() {
+    GameManager::getInstance()->createTouchBlockLayer(BLOCK_SECONDS);
+    SoundManager* sound = SoundManager::getInstance();
+    sound->soundEffect(SoundManager::fileName::BREAK_GLASS, 1.0f, BREAK_SECONDS);
+    sound->soundEffect(SoundManager::fileName::GREATE, 1.0f, BLOCK_SECONDS);
+
+    ItemManager::removeItem(HAMMER);
+    ItemManager::removeItem(BANK);
+    ItemManager::addItem(COIN);
+
+    // It turns into the coin while dark.
+    runAction(engine::Sequence::create(engine::DelayTime::create(BREAK_SECONDS), engine::CallFunc::create([this] {
+                                           loadTexture(ItemManager::getItemFileName(COIN));
+                                           _itemType = COIN;
+                                       })));
+    runAction(engine::Sequence::create(engine::TintTo::create(TINT_SECONDS, 0, 0, 0),
+                                       engine::DelayTime::create(TINT_SECONDS),
+                                       engine::TintTo::create(TINT_SECONDS, 255, 255, 255)));
+}

@@ -1,0 +1,181 @@
+#include "Scene/BonusListLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "PlayScreenFixture.h"
+#include "Scene/ItemViewLayer.h"
+
+namespace {
+
+constexpr int SHEEP = BonusListLayer::SHEEP, SQUIRREL = BonusListLayer::SQUIRREL, WHALE = BonusListLayer::WHALE,
+              GIRAFFE = BonusListLayer::GIRAFFE, CROCODILE = BonusListLayer::CROCODILE;
+constexpr int BINOCULARS = BonusListLayer::BINOCULARS;
+const char* const CLEAR_SCENE_LINE = "the clear scene (ClearScene) would follow here";
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+class BonusListLayerTest : public PlayScreenTest {
+protected:
+    void SetUp() override {
+        PlayScreenTest::SetUp();
+        seedConditions({TUTORIAL_SEEN, CLEARED});
+    }
+    void start(const std::set<int>& got, const std::set<int>& used = {}) {
+        seedItems(got, used);
+        game = runGame();
+        stepFor(GameScene::START_DELAY + 0.1f);
+    }
+    BonusListLayer* counter() const { return game->getBonusListLayer(); }
+    std::string shown() const { return counter()->getLabel()->getTextureFile(); }
+    bool inBar(int item) const {
+        for (int slot = 0; slot < ItemListLayer::SLOT_COUNT; ++slot)
+            if (game->getItemListLayer()->getSlot(slot)->getTag() == item) return true;
+        return false;
+    }
+    static bool got(int item) { return ItemManager::getInstance()->getItem(item)->isGet(); }
+    static bool used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
+    std::vector<int> zoomViews() const {
+        std::vector<int> types;
+        for (engine::Node* node : game->getChildren())
+            if (auto* view = dynamic_cast<ItemViewLayer*>(node)) types.push_back(view->getItemType());
+        return types;
+    }
+
+    GameScene* game = nullptr;
+};
+
+TEST_F(BonusListLayerTest, TheSceneFileHoldsTheLayerAndItsLabel) {
+    engine::LogCapture log;
+    start({});
+    EXPECT_EQ(missingChildren(log), 0u);
+    ASSERT_NE(counter()->getLabel(), nullptr);
+    engine::Node* layer = counter()->getChildren().at(0)->getChildByName("layer");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_NE(layer->getChildByName(Constants::BonusListLayer::GULL), nullptr);
+    EXPECT_EQ(counter()->getContentSize(), layer->getContentSize());
+}
+
+TEST_F(BonusListLayerTest, HiddenInTheFirstPlaythroughAndShowingTheCountOnceCleared) {
+    struct Case {
+        std::set<int> conditions;
+        std::set<int> got;
+        bool visible;
+        const char* picture;
+    } cases[] = {
+        {{TUTORIAL_SEEN}, {}, false, "number_0.png"},
+        {{TUTORIAL_SEEN, CLEARED}, {}, true, "number_0.png"},
+        {{TUTORIAL_SEEN, CLEARED}, {SHEEP, GIRAFFE, 1001}, true, "number_2.png"},
+    };
+    for (const Case& c : cases) {
+        seedConditions(c.conditions);
+        start(c.got);
+        EXPECT_EQ(counter()->isVisibleInTree(), c.visible) << c.picture;
+        EXPECT_TRUE(endsWith(shown(), c.picture)) << shown();
+        director()->replaceScene(engine::Scene::create());
+        stepFor(1.0f / 60);
+        dropManagers();
+    }
+}
+
+TEST_F(BonusListLayerTest, ItTakesTheTopOfTheHeaderAndLeavesTheItemBarItsTouches) {
+    start({});
+    const engine::Rect box = counter()->getWorldBoundingBox();
+    const engine::Rect bar = game->getItemListLayer()->getWorldBoundingBox();
+    EXPECT_GE(box.getMinY(), bar.getMaxY());
+    EXPECT_LE(box.getMaxY(), 1136.0f);
+    EXPECT_GT(box.size.width, 0.0f);
+    // The number sits inside the box that takes its touches.
+    const engine::Rect label = counter()->getLabel()->getWorldBoundingBox();
+    EXPECT_TRUE(box.containsPoint(engine::Vec2(label.getMinX(), label.getMinY())));
+    EXPECT_TRUE(box.containsPoint(engine::Vec2(label.getMaxX(), label.getMaxY())));
+}
+
+TEST_F(BonusListLayerTest, AFindShowsItsZoomViewWithTheSoundCountsItAndNeverEntersTheBar) {
+    start({});
+    counter()->addGinger(BonusListLayer::SHEEP);
+    EXPECT_TRUE(endsWith(shown(), "number_1.png"));
+    EXPECT_EQ(BonusListLayer::getGingerCount(), 1);
+    EXPECT_TRUE(got(SHEEP) && used(SHEEP));
+    EXPECT_EQ(zoomViews(), std::vector<int>{SHEEP});
+    EXPECT_EQ(effects(SoundManager::fileName::ITEM_GET), 1u);
+    EXPECT_FALSE(inBar(SHEEP));
+    // The bar did not open it: its own close leaves it.
+    EXPECT_EQ(game->getItemListLayer()->getLastItemViewLayer(), nullptr);
+
+    // Saved at once: a restart rebuilds the count from the table.
+    engine::Director::reset();
+    dropManagers();
+    EXPECT_EQ(BonusListLayer::getGingerCount(), 1);
+}
+
+TEST_F(BonusListLayerTest, TheThirdWindowAnimalInAnyOrderTakesTheBinocularsFromTheBar) {
+    const std::vector<std::vector<int>> orders = {
+        {SQUIRREL, WHALE, GIRAFFE}, {GIRAFFE, SQUIRREL, WHALE}, {WHALE, GIRAFFE, SQUIRREL}};
+    for (const auto& order : orders) {
+        start({BINOCULARS});
+        ASSERT_TRUE(inBar(BINOCULARS));
+        counter()->addGinger(static_cast<BonusListLayer::LocationType>(order[0]));
+        counter()->addGinger(BonusListLayer::SHEEP);
+        counter()->addGinger(static_cast<BonusListLayer::LocationType>(order[1]));
+        EXPECT_TRUE(inBar(BINOCULARS)) << order[0] << "," << order[1];
+        counter()->addGinger(static_cast<BonusListLayer::LocationType>(order[2]));
+        EXPECT_FALSE(inBar(BINOCULARS)) << order[2];
+        EXPECT_TRUE(used(BINOCULARS));
+        director()->replaceScene(engine::Scene::create());
+        stepFor(1.0f / 60);
+        dropManagers();
+    }
+}
+
+TEST_F(BonusListLayerTest, TheEighthFindBlocksInputFadesTheMusicSavesAndLeadsOnToTheClearScene) {
+    start({1101, 1102, 1103, 1104, 1105, 1106, 1107});
+    tap(engine::Vec2(320, 500));
+    ASSERT_TRUE(audio()->isMusicPlaying());
+    engine::LogCapture log;
+    counter()->addGinger(BonusListLayer::CROCODILE);
+    EXPECT_TRUE(endsWith(shown(), "number_8.png"));
+    EXPECT_EQ(zoomViews(), std::vector<int>{CROCODILE});
+    EXPECT_NE(GameManager::getInstance()->getInteractionBlocker(), nullptr);
+    EXPECT_EQ(settings()->getIntegerForKey(DataManager::TOUCH_COUNT), 1);
+
+    stepFor(0.9f);
+    EXPECT_EQ(log.count(CLEAR_SCENE_LINE), 0u);
+    stepFor(0.2f);
+    EXPECT_EQ(log.count(CLEAR_SCENE_LINE), 1u);
+    stepFor(0.8f);
+    EXPECT_FALSE(audio()->isMusicPlaying());
+    stepFor(0.2f);
+    EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker(), nullptr);
+    EXPECT_EQ(log.count(CLEAR_SCENE_LINE), 1u);
+}
+
+TEST_F(BonusListLayerTest, APlayScreenStartingWithEveryAnimalFoundLeadsOnAsTheEighthFindWould) {
+    struct Case {
+        bool cleared;
+        std::set<int> got;
+        size_t leads;
+    } cases[] = {
+        {true, {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108}, 1},
+        {true, {1101, 1102, 1103, 1104, 1105, 1106, 1107}, 0},
+        {false, {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108}, 0},
+    };
+    for (const Case& c : cases) {
+        seedConditions(c.cleared ? std::set<int>{TUTORIAL_SEEN, CLEARED} : std::set<int>{TUTORIAL_SEEN});
+        seedItems(c.got);
+        engine::LogCapture log;
+        game = runGame();
+        stepFor(GameScene::START_DELAY - 0.1f);
+        EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker(), nullptr);
+        stepFor(0.2f);
+        EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker() != nullptr, c.leads == 1) << c.got.size();
+        stepFor(1.0f);
+        EXPECT_EQ(log.count(CLEAR_SCENE_LINE), c.leads) << c.got.size() << " cleared " << c.cleared;
+        director()->replaceScene(engine::Scene::create());
+        stepFor(1.0f / 60);
+        dropManagers();
+    }
+}
+
+}  // namespace
