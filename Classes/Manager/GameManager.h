@@ -47,6 +47,8 @@ public:
     // The play screen's back button touchable (or not) while it is the current scene;
     // nothing on any other scene.
     void setGameSceneTouchEnabled(bool enabled);
+    // A new tutorial on the current scene.
+    void showTutorialLayer();
 
     // For labels whose text the code sets.
     static const char* getFontName();
