@@ -4,7 +4,15 @@
 
 #include <algorithm>
 
+#include "../game/Scene/PlayScreenFixture.h"
+#include "Common/Hint.h"
+#include "Game.h"
+#include "Room/SampleLayer.h"
+#include "Scene/HintViewLayer.h"
 #include "Script.h"
+#include "Session.h"
+#include "engine/Keyboard.h"
+#include "engine/TextField.h"
 
 using play::Call;
 using play::Command;
@@ -34,7 +42,7 @@ TEST(CommandTableTest, BindsALineToItsCommandAndArguments) {
         {"restart", "restart", {}, false},
         {"save-from saves/seen", "save-from DIR", {"saves/seen"}, false},
         {"expect scene title", "expect scene title|game|clear", {"title"}, false},
-        {"expect item 1001 held", "expect item ID got|used|held", {"1001", "held"}, false},
+        {"expect item 1001 held", "expect item ID got|used|held|selected", {"1001", "held"}, false},
         {"expect not condition 2002", "expect condition ID", {"2002"}, true},
         {"expect log  res/CsvData  and  more", "expect log TEXT", {"res/CsvData  and  more"}, false},
         {"expect setting bgm 100", "expect setting KEY VALUE", {"bgm", "100"}, false},
@@ -75,7 +83,7 @@ TEST(CommandTableTest, RefusesLinesThatBreakTheirUsage) {
         {"wait inf", "SECONDS must be a number"},
         {"expect scene menu", "title|game|clear expected"},
         {"expect item abc got", "ID must be a whole number"},
-        {"expect item 1001 lost", "got|used|held expected"},
+        {"expect item 1001 lost", "got|used|held|selected expected"},
         {"expect condition 99999999999", "ID must be a whole number"},
         {"expect log", "usage: expect log TEXT"},
         {"dump now", "usage: dump"},
@@ -126,3 +134,130 @@ TEST(CommandTableTest, CallReadsNumbers) {
     EXPECT_EQ(call.integer(0), 2002);
     EXPECT_FLOAT_EQ(call.number(1), -0.25f);
 }
+
+// ---- the checks on the play screen, run as a script line runs them
+
+namespace {
+
+class CommandTableCheckTest : public PlayScreenTest {
+protected:
+    // The line's command run on the game as it stands; "ok", or "failed: " and what was found.
+    std::string run(const std::string& text) {
+        Call call;
+        std::string error;
+        const Command* command = match(text, call, error);
+        if (!command) return "bad line: " + error;
+        const play::Outcome outcome = command->run(session, call);
+        const bool ok = call.negated ? !outcome.ok : outcome.ok;
+        return ok ? "ok" : "failed: " + outcome.found;
+    }
+    GameScene* startGame() {
+        GameScene* game = runGame();
+        stepFor(GameScene::START_DELAY + 0.1f);
+        return game;
+    }
+
+    play::Options options;
+    play::Session session{options, ""};
+};
+
+TEST_F(CommandTableCheckTest, TheWallIsTheRoomsPointWhileTheRoomIsTheTopView) {
+    EXPECT_EQ(run("expect wall front"), "failed: not on the play screen");
+    seedConditions({TUTORIAL_SEEN});
+    GameScene* game = startGame();
+    EXPECT_EQ(run("expect wall front"), "ok");
+    EXPECT_EQ(run("expect wall left"), "failed: front");
+    game->getObjectLayers().back()->switchThePoint(ObjectLayer::PREVIOUS);
+    stepFor(0.3f);
+    EXPECT_EQ(run("expect wall left"), "ok");
+
+    game->addObjectLayer(SampleLayer::create());
+    EXPECT_EQ(run("expect wall left"), "failed: the top view is SampleLayer, not the room");
+}
+
+TEST_F(CommandTableCheckTest, HeldIsInTheBarSelectedIsTheBarsSelection) {
+    seedItems({1001, 1002}, {1003});
+    // Off the play screen the records answer for the bar.
+    EXPECT_EQ(run("expect item 1001 held"), "ok");
+    EXPECT_EQ(run("expect item 1003 held"), "failed: got, used (no item bar)");
+    EXPECT_EQ(run("expect slot 1 1001"), "failed: no item bar (not on the play screen)");
+
+    seedConditions({TUTORIAL_SEEN});
+    GameScene* game = startGame();
+    ItemListLayer* bar = game->getItemListLayer();
+    EXPECT_EQ(run("expect item 1002 held"), "ok");
+    EXPECT_EQ(run("expect slot 2 1002"), "ok");
+    EXPECT_EQ(run("expect slot 3 0"), "ok");
+    EXPECT_EQ(run("expect slot 7 0"), "failed: the bar has slots 1 to 6");
+    EXPECT_EQ(run("expect item 1001 selected"), "failed: nothing selected");
+
+    bar->showButton(0);
+    EXPECT_EQ(run("expect item 1001 selected"), "ok");
+    EXPECT_EQ(run("expect item 1002 selected"), "failed: 1001 selected");
+
+    // Taken from the bar without being used: still got, no longer held.
+    bar->removeItem(1002, false);
+    EXPECT_EQ(run("expect item 1002 got"), "ok");
+    EXPECT_EQ(run("expect item 1002 held"), "failed: slots 1001 - - - - -; got, not used");
+}
+
+TEST_F(CommandTableCheckTest, TheCounterShowsTheAnimalsFound) {
+    EXPECT_EQ(run("expect counter 0"), "failed: no bonus counter (not on the play screen)");
+    seedConditions({TUTORIAL_SEEN, CLEARED});
+    seedItems({1101, 1102});
+    GameScene* game = startGame();
+    EXPECT_EQ(run("expect counter 2"), "ok");
+    game->getBonusListLayer()->addGinger(BonusListLayer::SQUIRREL);
+    EXPECT_EQ(run("expect counter 3"), "ok");
+    EXPECT_EQ(run("expect counter 2"), "failed: shows number_3.png, 3 animals found");
+}
+
+TEST_F(CommandTableCheckTest, AHintIsShowingWhileACardShowsItsText) {
+    seedConditions({TUTORIAL_SEEN});
+    startGame();
+    const int hint = ProgressManager::getInstance()->getHint()->getHintId();
+    EXPECT_EQ(run("expect hint " + std::to_string(hint)), "failed: no hint card open");
+    ProgressManager::getInstance()->provideIncentive();
+    EXPECT_EQ(run("expect hint " + std::to_string(hint)), "ok");
+    EXPECT_EQ(run("expect not hint " + std::to_string(hint + 1)), "ok");
+}
+
+TEST_F(CommandTableCheckTest, HintCardsShowTheFixedEnglishTextsOfThreeHints) {
+    EXPECT_EQ(play::Game::hintText(3005), HintViewLayer::EN_HINT_3005);
+    setLanguage(engine::LanguageType::JAPANESE);
+    EXPECT_EQ(play::Game::hintText(3005), Hint::createWithId("3005")->getHintText());
+}
+
+TEST_F(CommandTableCheckTest, VolumesAreReadWithALittleSlack) {
+    audio()->setMusicVolume(0.2f);
+    audio()->setEffectsVolume(0.35f);
+    EXPECT_EQ(run("expect volume music 0.2"), "ok");
+    EXPECT_EQ(run("expect volume music 0.204"), "ok");
+    EXPECT_EQ(run("expect volume music 0.21"), "failed: 0.2");
+    EXPECT_EQ(run("expect volume effects 0.35"), "ok");
+    EXPECT_EQ(run("expect volume effects 0.2"), "failed: 0.35");
+}
+
+TEST_F(CommandTableCheckTest, TypingGoesIntoTheOpenTextBoxAndItsTextCanBeRead) {
+    runContent();
+    EXPECT_EQ(run("type hello"), "failed: no text box is open (tap one first)");
+    EXPECT_EQ(run("key return"), "failed: no text box is open (tap one first)");
+
+    engine::TextField* box = engine::TextField::create();
+    box->setName("box");
+    SceneManager::getInstance()->getCurrentScene()->addChild(box);
+    ASSERT_TRUE(box->attachWithIME());
+    EXPECT_EQ(run("type two words"), "ok");
+    EXPECT_EQ(box->getString(), "two words");
+    EXPECT_EQ(run("key delete"), "ok");
+    EXPECT_EQ(run("expect text box two word"), "ok");
+    EXPECT_EQ(run("expect text box two words"), "failed: \"two word\"");
+    EXPECT_EQ(run("key return"), "ok");
+    EXPECT_FALSE(engine::Keyboard::isOpen());
+
+    box->setString("a\nb");
+    EXPECT_EQ(run("expect text box a\\nb"), "ok");
+    EXPECT_EQ(run("expect text nothing x"), "failed: no node at nothing (searched Scene \"\")");
+}
+
+}  // namespace

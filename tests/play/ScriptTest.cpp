@@ -31,3 +31,8 @@ TEST(ScriptTest, LoadsAFileAndSaysWhenItCannot) {
     EXPECT_FALSE(Script::load(dir.file("missing.txt"), script, error));
     EXPECT_NE(error.find("missing.txt"), std::string::npos);
 }
+
+TEST(ScriptTest, WritesLineBreaksAsAScriptLineDoes) {
+    EXPECT_EQ(Script::escapeLineBreaks("a\nb\n\nc"), "a\\nb\\n\\nc");
+    EXPECT_EQ(Script::escapeLineBreaks("no break"), "no break");
+}

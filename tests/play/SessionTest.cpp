@@ -6,8 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "../game/Common/FrameTestFixture.h"
+#include "../game/Scene/PlayScreenFixture.h"
 #include "Common/BaseLayer.h"
+#include "Manager/MemoManager.h"
+#include "Room/SampleLayer.h"
+#include "Scene/MemoLayer.h"
+#include "Scene/SettingLayer.h"
+#include "engine/DrawNode.h"
+#include "engine/Slider.h"
 
 // A tappable stand-in: claims touches that begin on it and counts those that end.
 class PlayTarget : public engine::Node {
@@ -123,6 +129,76 @@ TEST_F(SessionTest, DumpPrintsTheTreeIndented) {
     EXPECT_NE(text.find("\n  RecordingContent "), std::string::npos) << text;
     EXPECT_NE(text.find("\n    BaseLayer "), std::string::npos) << text;
     EXPECT_NE(text.find("\n      PlayTarget name=\"Door\""), std::string::npos) << text;
+}
+
+// On the play screen the top room view is searched beneath the overlays and above
+// the rest of the scene, even where the scene draws a node of the same name on top.
+class SessionPlayScreenTest : public PlayScreenTest {
+protected:
+    play::Options options;
+    play::Session session{options, ""};
+};
+
+TEST_F(SessionPlayScreenTest, TheTopRoomViewComesBetweenTheOverlaysAndTheScene) {
+    seedConditions({TUTORIAL_SEEN});
+    GameScene* game = runGame();
+    stepFor(GameScene::START_DELAY + 0.1f);
+    engine::Scene* running = director()->getRunningScene();
+    ObjectLayer* room = game->getObjectLayers().back();
+    EXPECT_EQ(session.searchLayers(), std::vector<engine::Node*>({room, running}));
+
+    SampleLayer* view = SampleLayer::create();
+    PlayTarget* viewDoor = PlayTarget::create("Door");
+    view->addChild(viewDoor);
+    game->addObjectLayer(view);
+    PlayTarget* sceneDoor = PlayTarget::create("Door");
+    game->addChild(sceneDoor, 50);
+    BaseLayer* overlay = BaseLayer::create();
+    PlayTarget* overlayDoor = PlayTarget::create("Door");
+    overlay->addChild(overlayDoor);
+    game->addChild(overlay, 100);
+
+    EXPECT_EQ(session.searchLayers(), std::vector<engine::Node*>({overlay, view, running}));
+    EXPECT_EQ(session.find("Door", Visibility::VISIBLE), overlayDoor);
+    overlay->setVisible(false);
+    EXPECT_EQ(session.find("Door", Visibility::VISIBLE), viewDoor) << "the view before the scene's other content";
+
+    game->removeObjectLayer();
+    stepFor(0.5f);
+    EXPECT_EQ(session.searchLayers(), std::vector<engine::Node*>({room, running}));
+    EXPECT_EQ(session.find("Door", Visibility::VISIBLE), sceneDoor);
+}
+
+// A drag is a finger moving a frame at a time: a slider follows it to its step, a
+// pen draws one stroke of many segments.
+TEST_F(SessionPlayScreenTest, DragsMoveSlidersAndDrawStrokesAsAFingerWould) {
+    seedConditions({TUTORIAL_SEEN});
+    GameScene* game = runGame();
+    stepFor(GameScene::START_DELAY + 0.1f);
+
+    SettingLayer* settings = SettingLayer::create();
+    game->addChild(settings);
+    stepFor(SettingLayer::FADE_SECONDS);
+    const engine::Rect bar = settings->getBgmSlider()->getWorldBoundingBox();
+    const float y = bar.getMidY();
+    session.drag(Vec2(bar.getMinX() + bar.size.width * settings->getBgmSlider()->getPercent() / 100.0f, y),
+                 Vec2(bar.getMinX() + bar.size.width * 0.57f, y), 0.5f);
+    EXPECT_EQ(settings->getBgmSlider()->getPercent(), 50);
+    settings->removeFromParent();
+
+    MemoManager::destroyInstanceForTests();
+    MemoManager::getInstance()->enabled = true;
+    MemoManager::getInstance()->show();
+    stepFor(MemoLayer::SLIDE_SECONDS + 0.1f);
+    MemoLayer* pad = MemoManager::getInstance()->getMemoLayer();
+    ASSERT_NE(pad, nullptr);
+    const engine::Rect sheet = pad->getDrawingArea()->getWorldBoundingBox();
+    session.drag(Vec2(sheet.getMinX() + 50, sheet.getMidY()), Vec2(sheet.getMaxX() - 50, sheet.getMidY()), 0.5f);
+    size_t segments = 0;
+    for (engine::Node* node : pad->getDrawingArea()->getChildren()) segments += dynamic_cast<engine::DrawNode*>(node) != nullptr;
+    EXPECT_EQ(pad->getStrokeNumber(), 1);
+    EXPECT_GE(segments, 29u) << "a segment a frame";
+    MemoManager::destroyInstanceForTests();
 }
 
 }  // namespace

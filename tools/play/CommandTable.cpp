@@ -9,14 +9,19 @@
 
 #include "Host.h"
 #include "PathResolver.h"
+#include "Game.h"
 #include "Session.h"
 #include "Common/Item.h"
 #include "Common/Condition.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "engine/Audio.h"
+#include "engine/Button.h"
+#include "engine/Keyboard.h"
 #include "engine/Node.h"
 #include "engine/Settings.h"
+#include "engine/Text.h"
+#include "engine/TextField.h"
 
 namespace play {
 
@@ -179,6 +184,24 @@ Outcome hostCallback(Session&, const Call& call) {
     return Outcome::pass(call.args[0] == "isJapan" ? std::string("answered ") + (answer ? "true" : "false") : "");
 }
 
+Outcome type(Session& session, const Call& call) {
+    if (!engine::Keyboard::isOpen()) return Outcome::fail("no text box is open (tap one first)");
+    const bool typed = engine::Keyboard::type(call.args[0]);
+    session.stepFrames(Session::FRAMES_AFTER_TOUCH);
+    return typed ? Outcome::pass() : Outcome::fail("the text box took none of it");
+}
+
+Outcome key(Session& session, const Call& call) {
+    if (!engine::Keyboard::isOpen()) return Outcome::fail("no text box is open (tap one first)");
+    const std::string& key = call.args[0];
+    bool done = false;
+    if (key == "return") done = engine::Keyboard::pressReturn();
+    if (key == "delete") done = engine::Keyboard::deleteBackward();
+    if (key == "close") done = engine::Keyboard::close();
+    session.stepFrames(Session::FRAMES_AFTER_TOUCH);
+    return done ? Outcome::pass() : Outcome::fail("the " + key + " key changed nothing");
+}
+
 Outcome dump(Session& session, const Call&) {
     session.dump(std::cout);
     return Outcome::pass();
@@ -213,21 +236,99 @@ Outcome expectVisible(Session& session, const Call& call) { return visibility(se
 
 Outcome expectHidden(Session& session, const Call& call) { return visibility(session, call.args[0], false); }
 
+// What a label, a text box or a button's title shows.
+Outcome expectText(Session& session, const Call& call) {
+    engine::Node* node = session.find(call.args[0], Visibility::ANY);
+    if (!node) return Outcome::fail("no node at " + call.args[0] + " (searched " + session.describeSearch() + ")");
+    std::string shown;
+    if (auto* text = dynamic_cast<engine::Text*>(node)) {
+        shown = text->getString();
+    } else if (auto* box = dynamic_cast<engine::TextField*>(node)) {
+        shown = box->getString();
+    } else if (auto* button = dynamic_cast<engine::Button*>(node)) {
+        shown = button->getTitleText();
+    } else {
+        return Outcome::fail(PathResolver::label(node) + " shows no text");
+    }
+    shown = Script::escapeLineBreaks(shown);
+    return Outcome::check(shown == call.args[1], "\"" + shown + "\"");
+}
+
 Outcome expectCondition(Session&, const Call& call) {
     const bool complete = ProgressManager::getInstance()->getCondition(call.integer(0))->isComplate();
     return Outcome::check(complete, complete ? "complete" : "not complete");
 }
 
+std::string describeSlots() {
+    std::string text;
+    for (int item : Game::slots()) text += (text.empty() ? "" : " ") + (item ? std::to_string(item) : std::string("-"));
+    return "slots " + text;
+}
+
 Outcome expectItem(Session&, const Call& call) {
-    Item* item = ItemManager::getInstance()->getItem(call.integer(0));
+    const int id = call.integer(0);
+    Item* item = ItemManager::getInstance()->getItem(id);
     const bool got = item->isGet(), used = item->isUse();
+    const std::string records = std::string(got ? "got" : "not got") + ", " + (used ? "used" : "not used");
     const std::string& state = call.args[1];
-    bool holds = false;
-    if (state == "got") holds = got;
-    if (state == "used") holds = used;
-    // In the item bar: got and not used up yet.
-    if (state == "held") holds = got && !used;
-    return Outcome::check(holds, std::string(got ? "got" : "not got") + ", " + (used ? "used" : "not used"));
+    if (state == "got") return Outcome::check(got, records);
+    if (state == "used") return Outcome::check(used, records);
+    if (state == "selected") {
+        const int selected = Game::selectedItem();
+        return Outcome::check(selected == id, selected ? std::to_string(selected) + " selected" : "nothing selected");
+    }
+    // Held: in a slot of the item bar; off the play screen, what the bar would show.
+    if (!Game::hasItemBar()) return Outcome::check(got && !used, records + " (no item bar)");
+    return Outcome::check(Game::slotShows(id), describeSlots() + "; " + records);
+}
+
+Outcome expectSlot(Session&, const Call& call) {
+    if (!Game::hasItemBar()) return Outcome::fail("no item bar (not on the play screen)");
+    const std::vector<int> slots = Game::slots();
+    const int n = call.integer(0);
+    if (n < 1 || n > static_cast<int>(slots.size()))
+        return Outcome::fail("the bar has slots 1 to " + std::to_string(slots.size()));
+    return Outcome::check(slots[static_cast<size_t>(n - 1)] == call.integer(1), describeSlots());
+}
+
+Outcome expectWall(Session&, const Call& call) {
+    static const char* const walls[] = {"front", "right", "back", "left"};
+    std::string instead;
+    const int wall = Game::wall(instead);
+    if (wall < 0) return Outcome::fail(instead);
+    const std::string name = wall < 4 ? walls[wall] : "point " + std::to_string(wall);
+    return Outcome::check(name == call.args[0], name);
+}
+
+// The counter shows the number, and the records agree with it.
+Outcome expectCounter(Session&, const Call& call) {
+    if (!Game::hasCounter()) return Outcome::fail("no bonus counter (not on the play screen)");
+    const int count = call.integer(0);
+    const std::string picture = Game::counterPicture();
+    const int found = Game::animalsFound();
+    return Outcome::check(picture == Game::counterPicture(count) && found == count,
+                          "shows " + (picture.empty() ? std::string("no picture") : picture) + ", " +
+                              std::to_string(found) + " animals found");
+}
+
+Outcome expectHint(Session&, const Call& call) {
+    const std::vector<std::string> cards = Game::hintCards();
+    const std::string wanted = Game::hintText(call.integer(0));
+    for (const std::string& text : cards)
+        if (text == wanted) return Outcome::check(true, "a card shows it");
+    if (cards.empty()) return Outcome::check(false, "no hint card open");
+    const std::string shown = Script::escapeLineBreaks(cards.back().substr(0, 60));
+    return Outcome::check(false, std::to_string(cards.size()) + " card(s), the last showing \"" + shown + "...\"");
+}
+
+Outcome expectVolume(Session&, const Call& call) {
+    // Volumes are products of factors and whole percentages: a little slack for the float steps.
+    constexpr float TOLERANCE = 0.005f;
+    engine::Audio* audio = engine::Audio::getInstance();
+    const float volume = call.args[0] == "music" ? audio->getMusicVolume() : audio->getEffectsVolume();
+    std::ostringstream found;
+    found << volume;
+    return Outcome::check(std::fabs(volume - call.number(1)) <= TOLERANCE, found.str());
 }
 
 Outcome expectMusic(Session&, const Call& call) {
@@ -294,6 +395,11 @@ const std::vector<Command> COMMANDS = {
     {"drag X1 Y1 X2 Y2 SECONDS", "press at X1 Y1, move to X2 Y2 over SECONDS a frame at a time, release",
      Kind::ACTION, drag},
     {"wait SECONDS", "step the director SECONDS long at 60 frames a second", Kind::ACTION, wait},
+    {"type TEXT", "type TEXT on the keyboard into the open text box, then step a few frames", Kind::ACTION, type},
+    {"key return|delete|close",
+     "press the keyboard's return key (the box hears it and closes), delete the last character, or hide the "
+     "keyboard",
+     Kind::ACTION, key},
     {"background", "send the application to the background", Kind::ACTION, background},
     {"foreground", "bring the application back to the foreground", Kind::ACTION, foreground},
     {"restart",
@@ -304,9 +410,21 @@ const std::vector<Command> COMMANDS = {
     {"expect scene title|game|clear", "the scene built last is of this type and has its content layer", Kind::CHECK, expectScene},
     {"expect visible PATH", "a node at PATH is visible with all its ancestors", Kind::CHECK, expectVisible},
     {"expect hidden PATH", "a node at PATH exists and it or an ancestor is hidden", Kind::CHECK, expectHidden},
+    {"expect text PATH TEXT",
+     "the label, text box or button at PATH (hidden or not) shows TEXT, a line break written \\n", Kind::CHECK,
+     expectText},
     {"expect condition ID", "the condition is complete", Kind::CHECK, expectCondition},
-    {"expect item ID got|used|held", "the item is got, used, or held (got and not used)", Kind::CHECK,
-     expectItem},
+    {"expect item ID got|used|held|selected",
+     "the item is got, used, held (in a slot of the item bar; off the play screen: got and not used) or "
+     "selected for use",
+     Kind::CHECK, expectItem},
+    {"expect slot N ID", "slot N (1 to 6) of the item bar shows item ID; ID 0: the slot is empty", Kind::CHECK,
+     expectSlot},
+    {"expect wall front|right|back|left", "the room is the top view and shows this wall", Kind::CHECK, expectWall},
+    {"expect counter N", "the bonus counter shows N and N bonus animals are found", Kind::CHECK, expectCounter},
+    {"expect hint ID", "an open hint card shows the text of hint ID", Kind::CHECK, expectHint},
+    {"expect volume music|effects X",
+     "the audio engine's music or effects volume (0 to 1) is X, give or take 0.005", Kind::CHECK, expectVolume},
     {"expect music NAME", "music NAME is playing (paused is not playing); NAME none: no music plays",
      Kind::CHECK, expectMusic},
     {"expect log TEXT", "a log line containing TEXT was written in this process life", Kind::CHECK, expectLog},

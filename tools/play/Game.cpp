@@ -1,11 +1,36 @@
 #include "Game.h"
 
 #include "Common/BaseLayer.h"
+#include "Common/Common.h"
+#include "Common/Hint.h"
+#include "Constants/Constants.h"
+#include "Manager/ItemManager.h"
 #include "Manager/SceneManager.h"
 #include "Platform/GameApplication.h"
+#include "Room/HomeLayer.h"
+#include "Room/ObjectLayer.h"
+#include "Scene/BonusListLayer.h"
+#include "Scene/GameScene.h"
+#include "Scene/HintViewLayer.h"
+#include "Scene/ItemListLayer.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/ImageView.h"
 #include "engine/Node.h"
+#include "engine/Text.h"
 
 namespace play {
+
+namespace {
+
+GameScene* gameScene() { return dynamic_cast<GameScene*>(Game::currentScene()); }
+
+ItemListLayer* itemBar() {
+    GameScene* scene = gameScene();
+    return scene ? scene->getItemListLayer() : nullptr;
+}
+
+}  // namespace
 
 std::unique_ptr<engine::ApplicationDelegate> Game::createApplication() { return std::make_unique<GameApplication>(); }
 
@@ -13,14 +38,72 @@ int Game::sceneType() { return SceneManager::getInstance()->getSceneType(); }
 
 engine::Node* Game::currentScene() { return SceneManager::getInstance()->getCurrentScene(); }
 
-std::vector<engine::Node*> Game::openLayers() {
+std::vector<engine::Node*> Game::overlays() {
     std::vector<engine::Node*> layers;
-    // Overlays: the base layers on the current scene (message box, hint card, blockers...).
     if (engine::Node* current = currentScene())
         for (engine::Node* child : current->getChildren())
             if (dynamic_cast<BaseLayer*>(child) && child->isVisibleInTree()) layers.push_back(child);
-    // Room views: the game scene's view stack joins here, top first, once the game scene keeps one.
     return layers;
+}
+
+engine::Node* Game::topRoomView() {
+    GameScene* scene = gameScene();
+    if (!scene) return nullptr;
+    const engine::Vector<ObjectLayer*> views = scene->getObjectLayers();
+    return views.empty() ? nullptr : views.back();
+}
+
+int Game::wall(std::string& instead) {
+    engine::Node* top = topRoomView();
+    if (auto* room = dynamic_cast<HomeLayer*>(top)) return room->getCurrentPoint();
+    instead = top ? "the top view is " + top->getTypeName() + ", not the room" : "not on the play screen";
+    return -1;
+}
+
+bool Game::hasItemBar() { return itemBar() != nullptr; }
+
+bool Game::slotShows(int item) {
+    for (int shown : slots())
+        if (shown == item) return true;
+    return false;
+}
+
+std::vector<int> Game::slots() {
+    std::vector<int> items;
+    if (ItemListLayer* bar = itemBar())
+        for (int n = 0; n < ItemListLayer::SLOT_COUNT; ++n)
+            if (engine::Button* slot = bar->getSlot(n)) items.push_back(slot->getTag());
+    return items;
+}
+
+int Game::selectedItem() { return ItemManager::getCurrentItemType(); }
+
+bool Game::hasCounter() {
+    GameScene* scene = gameScene();
+    return scene && scene->getBonusListLayer();
+}
+
+std::string Game::counterPicture() {
+    GameScene* scene = gameScene();
+    BonusListLayer* counter = scene ? scene->getBonusListLayer() : nullptr;
+    return counter && counter->getLabel() ? counter->getLabel()->getTextureFile() : "";
+}
+
+std::string Game::counterPicture(int count) { return Constants::BonusListLayer::NUMBER(count); }
+
+int Game::animalsFound() { return BonusListLayer::getGingerCount(); }
+
+std::vector<std::string> Game::hintCards() {
+    std::vector<std::string> texts;
+    for (engine::Node* layer : overlays())
+        if (auto* card = dynamic_cast<HintViewLayer*>(layer)) texts.push_back(card->getText() ? card->getText()->getString() : "");
+    return texts;
+}
+
+std::string Game::hintText(int hint) {
+    const bool japanese = engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE;
+    if (const char* fixed = HintViewLayer::fixedEnglishText(hint); fixed && !japanese) return fixed;
+    return Hint::createWithId(Vantor::Common::to_string(hint))->getHintText();
 }
 
 }  // namespace play

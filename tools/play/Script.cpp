@@ -56,4 +56,9 @@ bool Script::load(const std::string& path, Script& script, std::string& error) {
     return true;
 }
 
+std::string Script::escapeLineBreaks(std::string text) {
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.replace(at, 1, "\\n");
+    return text;
+}
+
 }  // namespace play

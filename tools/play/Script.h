@@ -24,6 +24,8 @@ public:
     static Script parse(const std::string& text);
     // False (with the reason) when the file cannot be read.
     static bool load(const std::string& path, Script& script, std::string& error);
+    // A text as a script line writes it: each line break as "\n".
+    static std::string escapeLineBreaks(std::string text);
 
     const std::vector<ScriptLine>& lines() const { return _lines; }
 

@@ -13,6 +13,7 @@
 
 #include "Game.h"
 #include "Host.h"
+#include "Script.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -143,7 +144,9 @@ void Session::drag(const engine::Vec2& from, const engine::Vec2& to, float secon
 
 std::vector<engine::Node*> Session::searchLayers() const {
     engine::Scene* running = director()->getRunningScene();
-    std::vector<engine::Node*> layers = PathResolver::sortDrawnOnTopFirst(running, Game::openLayers());
+    std::vector<engine::Node*> layers = PathResolver::sortDrawnOnTopFirst(running, Game::overlays());
+    // The top room view lies beneath every overlay and above the rest of the scene.
+    if (engine::Node* view = Game::topRoomView()) layers.push_back(view);
     if (running) layers.push_back(running);
     return layers;
 }
@@ -191,10 +194,7 @@ bool Session::restart(int line, std::string& error) {
 std::vector<std::string> Session::hostCalls() const {
     // One call a line: a line break inside a text reads "\n", as a script writes it.
     std::vector<std::string> calls = Host::calls();
-    for (std::string& call : calls) {
-        for (size_t at = call.find('\n'); at != std::string::npos; at = call.find('\n', at + 2))
-            call.replace(at, 1, "\\n");
-    }
+    for (std::string& call : calls) call = Script::escapeLineBreaks(call);
     return calls;
 }
 

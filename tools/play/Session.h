@@ -43,8 +43,8 @@ public:
     void touch(const engine::Vec2& at);
     void drag(const engine::Vec2& from, const engine::Vec2& to, float seconds);
 
-    // Where a path is searched, top-most first: the open overlays and room views,
-    // then the whole running scene.
+    // Where a path is searched, top-most first: the open overlays, the play
+    // screen's top room view, then the whole running scene.
     std::vector<engine::Node*> searchLayers() const;
     engine::Node* find(const std::string& path, PathResolver::Visibility visibility) const;
     // "BaseLayer \"\", Scene \"\"": the layers searched, for messages.
