@@ -81,6 +81,26 @@ protected:
     std::vector<std::string> opened;
 };
 
+TEST_F(MenuLayerTest, ItsSceneFileHoldsEveryButtonItLooksUp) {
+    engine::LogCapture log;
+    MenuLayer* menu = MenuLayer::create();
+    EXPECT_EQ(log.count("no child"), 0u);
+    EXPECT_EQ(log.count("SceneFile"), 0u);
+    for (const char* name : {"close", "back", "hint", "otherApp", "share", "review", "retry", "help", "aboutAs",
+                             "setting", "memo", "line"}) {
+        engine::Button* found = button(menu, name);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_TRUE(found->isTouchEnabled()) << name;
+        // No button lies over another: each is tapped where it shows.
+        for (const char* other : {"close", "back", "hint", "otherApp", "share", "review", "retry", "help",
+                                  "aboutAs", "setting", "memo", "line"}) {
+            if (std::string(name) == other) continue;
+            EXPECT_FALSE(found->getBoundingBox().intersectsRect(button(menu, other)->getBoundingBox()))
+                << name << " " << other;
+        }
+    }
+}
+
 TEST_F(MenuLayerTest, OpensOverABlackVeilWithInputBlockedWhileItFadesIn) {
     TouchProbe* probe = TouchProbe::create();
     content->addChild(probe);

@@ -33,6 +33,15 @@ protected:
     static bool tutorialSeen() { return ProgressManager::getInstance()->getCondition(2001)->isComplate(); }
 };
 
+TEST_F(TutorialLayerTest, ItsSceneFileHoldsSixTransparentPages) {
+    engine::LogCapture log;
+    TutorialLayer* tutorial = TutorialLayer::create();
+    EXPECT_EQ(log.count("no child"), 0u);
+    EXPECT_EQ(log.count("SceneFile"), 0u);
+    ASSERT_EQ(tutorial->getPages().size(), 6u);
+    for (engine::ImageView* page : tutorial->getPages()) EXPECT_EQ(page->getOpacity(), 0) << page->getName();
+}
+
 TEST_F(TutorialLayerTest, SixPagesEachTurnedByATapOnceFullyShownThenTheMemoPadMayOpen) {
     ASSERT_FALSE(tutorialSeen());
     TutorialLayer* tutorial = open();
