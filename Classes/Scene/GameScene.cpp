@@ -209,6 +209,11 @@ void GameScene::addObjectLayer(ObjectLayer* view) {
         engine::log("GameScene::addObjectLayer: no view to push");
         return;
     }
+    // A view the container would refuse must not stand on the stack either.
+    if (view->getParent()) {
+        engine::log("GameScene::addObjectLayer: the view is on screen already; not pushed");
+        return;
+    }
     if (_layer)
         _layer->addChild(view);
     else

@@ -173,13 +173,20 @@ TEST_F(GameSceneTest, PoppingTwoFromAPadShowsAndRefreshesTheCloseUpThenTheRoomAn
     EXPECT_TRUE(journal->empty());
 }
 
-TEST_F(GameSceneTest, TheRoomIsNeverPopped) {
+TEST_F(GameSceneTest, TheRoomIsNeverPoppedAndAViewOnScreenIsNotPushedTwice) {
     game = startGame();
     engine::LogCapture log;
     game->removeObjectLayer();
     EXPECT_EQ(game->getObjectLayers().size(), 1u);
     EXPECT_TRUE(game->getObjectLayers().at(0)->isVisible());
     EXPECT_EQ(log.count("the room is never popped"), 1u);
+
+    JournalView* closeUp = push("closeUp");
+    game->addObjectLayer(closeUp);
+    game->addObjectLayer(nullptr);
+    EXPECT_EQ(game->getObjectLayers().size(), 2u);
+    EXPECT_TRUE(closeUp->isVisible());
+    EXPECT_EQ(log.count("the view is on screen already"), 1u);
 }
 
 TEST_F(GameSceneTest, LoadObjectLayersRefreshesOnlyTheVisibleViews) {
