@@ -167,6 +167,21 @@ TEST_F(ItemListLayerTest, WhileAViewIsOpenAnotherItemIsSelectedThenSwappedIn) {
     EXPECT_EQ(views().size(), 1u);
 }
 
+TEST_F(ItemListLayerTest, AZoomViewOpenedElsewhereIsLeftAlone) {
+    seedItems({KEY});
+    openBar();
+    tapSlot(0);
+    // As the bonus counter opens one for an animal.
+    ItemViewLayer* animal = ItemViewLayer::createWithItemType(1104);
+    content->addChild(animal);
+    stepFor(0.5f);
+    tapSlot(0);
+    bar->closeItemViewLayer();
+    stepFor(0.5f);
+    EXPECT_EQ(views(), std::vector<ItemViewLayer*>{animal});
+    EXPECT_EQ(bar->getCurrentItemType(), KEY);
+}
+
 TEST_F(ItemListLayerTest, ACancelledTouchOnASlotActsAsATap) {
     seedItems({KEY});
     openBar();
