@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/CsvData.h"
 #include "Constants/Constants.h"
@@ -27,11 +28,11 @@ constexpr float SWAP_DELAY_SECONDS = 0.2f;
 
 std::string iconOf(int type) { return ItemManager::getItemFileName(type) + ".png"; }
 
+constexpr const char* OWNER = "ItemListLayer";
+
 template <class T>
 T* lookUp(engine::Node* parent, const std::string& name) {
-    T* child = parent ? parent->getChildByName<T*>(name) : nullptr;
-    if (!child) engine::log("ItemListLayer: no child \"%s\" in \"%s\"", name.c_str(), Constants::ItemListLayer::NAME);
-    return child;
+    return ChildLookup::byName<T>(parent, name, OWNER);
 }
 
 }  // namespace
