@@ -12,6 +12,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Scene/ItemViewLayer.h"
+#include "Scene/MenuLayer.h"
 #include "engine/Actions.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
@@ -65,8 +66,9 @@ bool ItemListLayer::init() {
     _menuButton = lookUp<engine::Button>(itemList, Constants::ItemListLayer::MENU);
     if (_menuButton) {
         setWidgetEvent(_menuButton, [] {
-            // The menu comes with a later issue.
-            engine::log("ItemListLayer: MenuLayer is not in the game yet; the menu does not open");
+            engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
+            MenuLayer* menu = scene ? MenuLayer::create() : nullptr;
+            if (menu) scene->addChild(menu);
         });
     }
 

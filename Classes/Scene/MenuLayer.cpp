@@ -12,6 +12,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Platform/AdManager.h"
+#include "Scene/GameScene.h"
 #include "Scene/SettingLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
@@ -45,9 +46,9 @@ MenuLayer::MenuLayer() {
 MenuLayer::~MenuLayer() {
     GameManager::getInstance()->setMenuLayerFlg(false);
     // After "back" or a new game the play scene is already gone: leave it alone.
-    if (SceneManager::getInstance()->getSceneType() == SceneManager::GAME &&
-        SceneManager::getInstance()->getCurrentScene()) {
+    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene())) {
         NativeLauncher::showHeaderBanner();
+        game->setVisibleAds(false, false);
     }
     if (getTag() != LEFT_TAG) AdManager::getInstance()->showPanelView();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Common/BaseLayer.h"
+#include "Common/LineAt.h"
 #include "Platform/NativeLauncher.h"
 
 namespace engine {
@@ -32,8 +33,8 @@ public:
 
     // The messenger button has no name constant of its own.
     static constexpr const char* LINE = "line";
-    // The maker's account page on the messenger service.
-    static constexpr const char* LINE_URL = "https://messenger.example.net/ti/p/@vantorgames";
+    // The maker's account page on the messenger service, as the pop-up links it.
+    static constexpr const char* LINE_URL = LineAt::URL;
     // The other game the review button recommends.
     static constexpr const char* REVIEW_URL = NativeLauncher::Url::ESCAPE_BAKERY;
 

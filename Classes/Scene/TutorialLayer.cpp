@@ -9,6 +9,7 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Platform/NativeLauncher.h"
+#include "Scene/GameScene.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/ImageView.h"
@@ -39,6 +40,7 @@ TutorialLayer::~TutorialLayer() {
     GameManager::getInstance()->setTutorialFlg(false);
     NativeLauncher::showHeaderBanner();
     NativeLauncher::showFooterBanner();
+    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene())) game->setVisibleAds();
 }
 
 bool TutorialLayer::init() {

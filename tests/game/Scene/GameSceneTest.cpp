@@ -6,6 +6,7 @@
 #include "Common/Interface.h"
 #include "PlayScreenFixture.h"
 #include "Platform/GameApplication.h"
+#include "Scene/TutorialLayer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SceneFile.h"
 
@@ -108,11 +109,10 @@ TEST_F(GameSceneTest, StartsWithTheRoomInTheContainerOnceAndHeaderAndFooterHidde
 
 TEST_F(GameSceneTest, AFirstPlayBlocksInputAtTheStartStepAndKeepsHeaderAndFooterHidden) {
     seedConditions({});
-    engine::LogCapture log;
     game = runGame();
     stepFor(GameScene::START_DELAY + 0.1f);
     EXPECT_EQ(blockers(), 1u);
-    EXPECT_EQ(log.count("TutorialLayer"), 1u);
+    EXPECT_EQ(childrenOfType<TutorialLayer>(game), 1u);
     EXPECT_FALSE(part("header")->isVisible());
     EXPECT_FALSE(part("footer")->isVisible());
     EXPECT_TRUE(audio()->isMusicPlaying());

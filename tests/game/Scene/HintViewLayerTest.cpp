@@ -40,6 +40,16 @@ protected:
     }
 };
 
+TEST_F(HintViewLayerTest, ItsSceneFileHoldsTheCardItsTextAndItsCloseButton) {
+    engine::LogCapture log;
+    HintViewLayer* card = HintViewLayer::create(Hint::createWithId("3001"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(log.count("no child"), 0u);
+    EXPECT_EQ(log.count("SceneFile"), 0u);
+    ASSERT_TRUE(card->getCard() && card->getText() && card->getCloseButton());
+    EXPECT_TRUE(card->getCloseButton()->isTouchEnabled());
+}
+
 TEST_F(HintViewLayerTest, ShowsTheChosenHintCountsEachCardAndSavesTheHintOpen) {
     setLanguage(engine::LanguageType::JAPANESE);
     const std::string chosen = std::to_string(ProgressManager::getInstance()->getHint()->getHintId());

@@ -9,6 +9,7 @@
 #include "Common/Hint.h"
 #include "Common/Item.h"
 #include "OverlayTestFixture.h"
+#include "PlayScreenFixture.h"
 #include "Room/BoardInput.h"
 #include "Room/DoorInput.h"
 #include "Scene/HintViewLayer.h"
@@ -79,6 +80,26 @@ protected:
 
     std::vector<std::string> opened;
 };
+
+TEST_F(MenuLayerTest, ItsSceneFileHoldsEveryButtonItLooksUp) {
+    engine::LogCapture log;
+    MenuLayer* menu = MenuLayer::create();
+    EXPECT_EQ(log.count("no child"), 0u);
+    EXPECT_EQ(log.count("SceneFile"), 0u);
+    for (const char* name : {"close", "back", "hint", "otherApp", "share", "review", "retry", "help", "aboutAs",
+                             "setting", "memo", "line"}) {
+        engine::Button* found = button(menu, name);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_TRUE(found->isTouchEnabled()) << name;
+        // No button lies over another: each is tapped where it shows.
+        for (const char* other : {"close", "back", "hint", "otherApp", "share", "review", "retry", "help",
+                                  "aboutAs", "setting", "memo", "line"}) {
+            if (std::string(name) == other) continue;
+            EXPECT_FALSE(found->getBoundingBox().intersectsRect(button(menu, other)->getBoundingBox()))
+                << name << " " << other;
+        }
+    }
+}
 
 TEST_F(MenuLayerTest, OpensOverABlackVeilWithInputBlockedWhileItFadesIn) {
     TouchProbe* probe = TouchProbe::create();
@@ -299,6 +320,73 @@ TEST_F(MenuLayerTest, ShowTutorialLayerAddsATutorialHalfASecondLaterAndCloses) {
     EXPECT_EQ(overlays<TutorialLayer>().size(), 1u);
     stepFor(0.5f);
     EXPECT_TRUE(overlays<MenuLayer>().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class MenuOnThePlayScreenTest : public PlayScreenTest {
+protected:
+    void SetUp() override {
+        PlayScreenTest::SetUp();
+        MemoManager::destroyInstanceForTests();
+        seedConditions({TUTORIAL_SEEN});
+    }
+    void TearDown() override {
+        PlayScreenTest::TearDown();
+        MemoManager::destroyInstanceForTests();
+    }
+    // Opened from the item bar's menu button and fully shown.
+    MenuLayer* openMenu(GameScene* game) {
+        tapOn(game->getItemListLayer()->getMenuButton());
+        MenuLayer* menu = nullptr;
+        for (engine::Node* child : game->getChildren()) {
+            if (auto* found = dynamic_cast<MenuLayer*>(child)) menu = found;
+        }
+        stepFor(MenuLayer::FADE_SECONDS);
+        return menu;
+    }
+    static engine::Node* panel(GameScene* game, const char* part) {
+        return game->getLayer()->getParent()->getChildByName(part)->getChildByName("layer");
+    }
+};
+
+TEST_F(MenuOnThePlayScreenTest, ClosingLeavesThePanelsOfHeaderAndFooterHidden) {
+    GameScene* game = runGame();
+    stepFor(GameScene::START_DELAY + 0.1f);
+    MenuLayer* menu = openMenu(game);
+    ASSERT_NE(menu, nullptr);
+    panel(game, "header")->setVisible(true);
+    panel(game, "footer")->setVisible(true);
+    tapOn(menu->getRoot()->getChildByName("close"));
+    stepFor(MenuLayer::FADE_SECONDS + 0.1f);
+    EXPECT_FALSE(GameManager::getInstance()->isMenuLayer());
+    EXPECT_FALSE(panel(game, "header")->isVisible());
+    EXPECT_FALSE(panel(game, "footer")->isVisible());
+}
+
+TEST_F(MenuOnThePlayScreenTest, ANewGameKeepsItsZeroedCountersWhenThePlayScreenGoes) {
+    settings()->setIntegerForKey("time", 300);
+    settings()->setIntegerForKey("touch", 50);
+    GameScene* game = runGame();
+    stepFor(GameScene::START_DELAY + 0.1f);
+    tap(engine::Vec2(320, 500));  // a touch the play screen counts
+    MenuLayer* menu = openMenu(game);
+    ASSERT_NE(menu, nullptr);
+    tapOn(menu->getRoot()->getChildByName("retry"));
+    stepFor(1.0f);
+    FrameLayer* box = nullptr;
+    for (engine::Node* child : game->getChildren()) {
+        if (auto* found = dynamic_cast<FrameLayer*>(child)) box = found;
+    }
+    ASSERT_NE(box, nullptr);
+    tapOn(box->getYesButton());
+    stepFor(3.0f);  // through the fade: the play screen has gone
+    EXPECT_EQ(SceneManager::getInstance()->getSceneType(), SceneManager::TITLE);
+    EXPECT_EQ(DataManager::getInstance()->getTime(), 0);
+    EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 0);
+    EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 100);
 }
 
 }  // namespace

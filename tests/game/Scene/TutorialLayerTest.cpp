@@ -7,6 +7,7 @@
 
 #include "Common/FrameLayer.h"
 #include "OverlayTestFixture.h"
+#include "PlayScreenFixture.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
@@ -31,6 +32,15 @@ protected:
     }
     static bool tutorialSeen() { return ProgressManager::getInstance()->getCondition(2001)->isComplate(); }
 };
+
+TEST_F(TutorialLayerTest, ItsSceneFileHoldsSixTransparentPages) {
+    engine::LogCapture log;
+    TutorialLayer* tutorial = TutorialLayer::create();
+    EXPECT_EQ(log.count("no child"), 0u);
+    EXPECT_EQ(log.count("SceneFile"), 0u);
+    ASSERT_EQ(tutorial->getPages().size(), 6u);
+    for (engine::ImageView* page : tutorial->getPages()) EXPECT_EQ(page->getOpacity(), 0) << page->getName();
+}
 
 TEST_F(TutorialLayerTest, SixPagesEachTurnedByATapOnceFullyShownThenTheMemoPadMayOpen) {
     ASSERT_FALSE(tutorialSeen());
@@ -162,6 +172,64 @@ TEST_F(TutorialLayerTest, TheHintPromptBelongsToTheTutorialAloneAndItsOkEndsIt) 
 TEST_F(TutorialLayerTest, TheGameManagerAddsOneOnRequest) {
     GameManager::getInstance()->showTutorialLayer();
     EXPECT_EQ(overlays<TutorialLayer>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialOnThePlayScreenTest : public PlayScreenTest {
+protected:
+    void SetUp() override {
+        PlayScreenTest::SetUp();
+        MemoManager::destroyInstanceForTests();
+    }
+    void TearDown() override {
+        PlayScreenTest::TearDown();
+        MemoManager::destroyInstanceForTests();
+    }
+    static std::vector<TutorialLayer*> tutorials(GameScene* game) {
+        std::vector<TutorialLayer*> found;
+        for (engine::Node* child : game->getChildren()) {
+            if (auto* tutorial = dynamic_cast<TutorialLayer*>(child)) found.push_back(tutorial);
+        }
+        return found;
+    }
+    static engine::Node* part(GameScene* game, const char* name) {
+        return game->getLayer()->getParent()->getChildByName(name);
+    }
+};
+
+TEST_F(TutorialOnThePlayScreenTest, AFirstPlayShowsItUntilItsLastPageAndALaterPlayDoesNot) {
+    seedConditions({});
+    GameScene* game = runGame();
+    stepFor(GameScene::START_DELAY + 0.1f);
+    ASSERT_EQ(tutorials(game).size(), 1u);
+    TutorialLayer* tutorial = tutorials(game).front();
+    EXPECT_FALSE(part(game, "header")->isVisible());
+    EXPECT_FALSE(part(game, "footer")->isVisible());
+
+    stepFor(2.0f);
+    for (int page = 0; page < TutorialLayer::PAGE_COUNT; ++page) {
+        ASSERT_EQ(tutorial->getPages()[static_cast<size_t>(page)]->getOpacity(), 255) << page;
+        tap(SCREEN_CENTRE);
+        stepFor(2.5f);
+    }
+    EXPECT_TRUE(tutorials(game).empty());
+    EXPECT_TRUE(part(game, "header")->isVisible());
+    EXPECT_TRUE(part(game, "footer")->isVisible());
+    EXPECT_FALSE(part(game, "header")->getChildByName("layer")->isVisible());
+    EXPECT_TRUE(MemoManager::getInstance()->enabled);
+
+    // The next play, after a restart on the same save.
+    dropManagers();
+    MemoManager::destroyInstanceForTests();
+    director()->replaceScene(SceneManager::getInstance()->scene(SceneManager::GAME));
+    game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene());
+    ASSERT_NE(game, nullptr);
+    stepFor(GameScene::START_DELAY + 0.1f);
+    EXPECT_TRUE(tutorials(game).empty());
+    EXPECT_TRUE(part(game, "header")->isVisible());
 }
 
 }  // namespace
