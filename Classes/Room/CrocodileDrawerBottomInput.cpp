@@ -3,11 +3,8 @@
 #include "Common/Common.h"
 #include "engine/Widget.h"
 
-CrocodileDrawerBottomInput* CrocodileDrawerBottomInput::create() { return engine::createAutoreleased<CrocodileDrawerBottomInput>(); }
-
-bool CrocodileDrawerBottomInput::init() { return initColorPad(CONDITION); }
-
 void CrocodileDrawerBottomInput::bindSwatch(engine::Widget* swatch, const std::function<void()>& advance) {
     for (int k = 1; k <= MAX_PIECES; ++k)
-        if (auto* piece = swatch->getChildByName<engine::Widget*>(Vantor::Common::to_string(k))) bindElement(piece, advance);
+        if (auto* piece = swatch->getChildByName<engine::Widget*>(Vantor::Common::to_string(k)))
+            bindElement(piece, advance);
 }

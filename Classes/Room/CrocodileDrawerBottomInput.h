@@ -29,11 +29,6 @@ public:
     static constexpr std::array<ColorType, 6> CORRECT_COLOR_TYPES = {PINK, YELLOW, BLUE, BLUE, YELLOW, GREEN};
     inline static std::array<ColorType, 6> currentColorTypes = DEFAULT_COLOR_TYPES;
 
-    // Null when init fails.
-    static CrocodileDrawerBottomInput* create();
-    using ObjectLayer::init;
-    bool init() override;
-
 protected:
     // The pieces take the taps instead of the swatch.
     void bindSwatch(engine::Widget* swatch, const std::function<void()>& advance) override;

@@ -29,11 +29,6 @@ public:
     static constexpr std::array<ColorType, 5> CORRECT_COLOR_TYPES = {YELLOW, PURPLE, BLUE, GREEN, RED};
     inline static std::array<ColorType, 5> currentColorTypes = DEFAULT_COLOR_TYPES;
 
-    // Null when init fails.
-    static CrocodileDrawerCenterInput* create();
-    using ObjectLayer::init;
-    bool init() override;
-
 protected:
     bool isRequirementMet() const override;
 };

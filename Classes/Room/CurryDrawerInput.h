@@ -31,11 +31,6 @@ public:
     static constexpr std::array<ColorType, 8> CORRECT_COLOR_TYPES = {MUSTARD, NAVY, MAROON, NAVY, GREEN, MUSTARD, PLUM, BROWN};
     inline static std::array<ColorType, 8> currentColorTypes = DEFAULT_COLOR_TYPES;
 
-    // Null when init fails.
-    static CurryDrawerInput* create();
-    using ObjectLayer::init;
-    bool init() override;
-
 protected:
     bool isRequirementMet() const override;
 };

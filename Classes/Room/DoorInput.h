@@ -25,9 +25,4 @@ public:
     static constexpr std::array<ColorType, 4> DEFAULT_COLOR_TYPES = {WHITE, WHITE, WHITE, WHITE};
     static constexpr std::array<ColorType, 4> CORRECT_COLOR_TYPES = {BLUE, GREEN, YELLOW, RED};
     inline static std::array<ColorType, 4> currentColorTypes = DEFAULT_COLOR_TYPES;
-
-    // Null when init fails.
-    static DoorInput* create();
-    using ObjectLayer::init;
-    bool init() override;
 };

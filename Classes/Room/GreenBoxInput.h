@@ -25,9 +25,4 @@ public:
     static constexpr std::array<ColorType, 6> DEFAULT_COLOR_TYPES = {WHITE, WHITE, WHITE, WHITE, WHITE, WHITE};
     static constexpr std::array<ColorType, 6> CORRECT_COLOR_TYPES = {WHITE, YELLOW, WHITE, BLUE, DARK_GRAY, PINK};
     inline static std::array<ColorType, 6> currentColorTypes = DEFAULT_COLOR_TYPES;
-
-    // Null when init fails.
-    static GreenBoxInput* create();
-    using ObjectLayer::init;
-    bool init() override;
 };

@@ -28,11 +28,6 @@ public:
     static constexpr std::array<ColorType, 6> CORRECT_COLOR_TYPES = {PINK, BROWN, BLUE, GRAY, BLUE, YELLOW};
     inline static std::array<ColorType, 6> currentColorTypes = DEFAULT_COLOR_TYPES;
 
-    // Null when init fails.
-    static SoftCreamInput* create();
-    using ObjectLayer::init;
-    bool init() override;
-
 protected:
     bool isRequirementMet() const override;
 };

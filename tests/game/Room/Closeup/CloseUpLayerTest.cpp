@@ -39,6 +39,24 @@ public:
     int taken = 0;
 };
 
+// The blue remote control on its "item": the second playthrough's twin after the clear.
+class FixtureRemote : public CloseUpLayer {
+public:
+    static constexpr int REMOTE = 1023;
+    static constexpr int SECOND_REMOTE = 1029;
+    static FixtureRemote* create() { return engine::createAutoreleased<FixtureRemote>(); }
+    using ObjectLayer::init;
+    bool init() override {
+        if (!initCloseUp("FixtureDrawer.csb")) return false;
+        item = child("item");
+        bindPickUp(item, REMOTE, SECOND_REMOTE);
+        show();
+        return true;
+    }
+    void loadLayer() override {}
+    engine::Widget* item = nullptr;
+};
+
 // Lock-pad values shown as hints, and a blink.
 class FixtureHints : public CloseUpLayer {
 public:
@@ -212,6 +230,26 @@ TEST_F(CloseUpLayerTest, TwinsAndStepsAgainFollowTheFirstClear) {
     EXPECT_TRUE(CloseUpLayer::toDo(2027, 2103));
     complete(2103);
     EXPECT_FALSE(CloseUpLayer::toDo(2027, 2103));
+}
+
+TEST_F(CloseUpLayerTest, ASecondPlaythroughPickUpShowsAgainAfterTheClear) {
+    FixtureRemote* view = push(FixtureRemote::create());
+    ASSERT_TRUE(view->item->isVisible());
+    tapOn(view->item);
+    stepFor(0.3f);
+    EXPECT_TRUE(got(FixtureRemote::REMOTE));
+    ItemManager::closeItemViewLayer();
+    stepFor(1.1f);
+    pop();
+    EXPECT_FALSE(push(FixtureRemote::create())->item->isVisible());
+    pop();
+
+    complete(CLEARED);
+    view = push(FixtureRemote::create());
+    ASSERT_TRUE(view->item->isVisible());
+    tapOn(view->item);
+    stepFor(0.3f);
+    EXPECT_TRUE(got(FixtureRemote::SECOND_REMOTE));
 }
 
 // ---- lock-pad hints, blinks
