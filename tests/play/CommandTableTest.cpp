@@ -148,7 +148,7 @@ protected:
         const Command* command = match(text, call, error);
         if (!command) return "bad line: " + error;
         const play::Outcome outcome = command->run(session, call);
-        const bool ok = call.negated ? !outcome.ok : outcome.ok;
+        const bool ok = outcome.passes(call.negated);
         return ok ? "ok" : "failed: " + outcome.found;
     }
     GameScene* startGame() {
@@ -173,6 +173,8 @@ TEST_F(CommandTableCheckTest, TheWallIsTheRoomsPointWhileTheRoomIsTheTopView) {
 
     game->addObjectLayer(SampleLayer::create());
     EXPECT_EQ(run("expect wall left"), "failed: the top view is SampleLayer, not the room");
+    EXPECT_EQ(run("expect not wall left"), "failed: the top view is SampleLayer, not the room")
+        << "a check that cannot be made fails negated too";
 }
 
 TEST_F(CommandTableCheckTest, HeldIsInTheBarSelectedIsTheBarsSelection) {
@@ -258,6 +260,7 @@ TEST_F(CommandTableCheckTest, TypingGoesIntoTheOpenTextBoxAndItsTextCanBeRead) {
     box->setString("a\nb");
     EXPECT_EQ(run("expect text box a\\nb"), "ok");
     EXPECT_EQ(run("expect text nothing x"), "failed: no node at nothing (searched Scene \"\")");
+    EXPECT_EQ(run("expect not text nothing x"), "failed: no node at nothing (searched Scene \"\")");
 }
 
 }  // namespace

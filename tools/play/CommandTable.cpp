@@ -239,7 +239,7 @@ Outcome expectHidden(Session& session, const Call& call) { return visibility(ses
 // What a label, a text box or a button's title shows.
 Outcome expectText(Session& session, const Call& call) {
     engine::Node* node = session.find(call.args[0], Visibility::ANY);
-    if (!node) return Outcome::fail("no node at " + call.args[0] + " (searched " + session.describeSearch() + ")");
+    if (!node) return Outcome::cannotCheck("no node at " + call.args[0] + " (searched " + session.describeSearch() + ")");
     std::string shown;
     if (auto* text = dynamic_cast<engine::Text*>(node)) {
         shown = text->getString();
@@ -248,7 +248,7 @@ Outcome expectText(Session& session, const Call& call) {
     } else if (auto* button = dynamic_cast<engine::Button*>(node)) {
         shown = button->getTitleText();
     } else {
-        return Outcome::fail(PathResolver::label(node) + " shows no text");
+        return Outcome::cannotCheck(PathResolver::label(node) + " shows no text");
     }
     shown = Script::escapeLineBreaks(shown);
     return Outcome::check(shown == call.args[1], "\"" + shown + "\"");
@@ -283,11 +283,11 @@ Outcome expectItem(Session&, const Call& call) {
 }
 
 Outcome expectSlot(Session&, const Call& call) {
-    if (!Game::hasItemBar()) return Outcome::fail("no item bar (not on the play screen)");
+    if (!Game::hasItemBar()) return Outcome::cannotCheck("no item bar (not on the play screen)");
     const std::vector<int> slots = Game::slots();
     const int n = call.integer(0);
     if (n < 1 || n > static_cast<int>(slots.size()))
-        return Outcome::fail("the bar has slots 1 to " + std::to_string(slots.size()));
+        return Outcome::cannotCheck("the bar has slots 1 to " + std::to_string(slots.size()));
     return Outcome::check(slots[static_cast<size_t>(n - 1)] == call.integer(1), describeSlots());
 }
 
@@ -295,14 +295,14 @@ Outcome expectWall(Session&, const Call& call) {
     static const char* const walls[] = {"front", "right", "back", "left"};
     std::string instead;
     const int wall = Game::wall(instead);
-    if (wall < 0) return Outcome::fail(instead);
+    if (wall < 0) return Outcome::cannotCheck(instead);
     const std::string name = wall < 4 ? walls[wall] : "point " + std::to_string(wall);
     return Outcome::check(name == call.args[0], name);
 }
 
 // The counter shows the number, and the records agree with it.
 Outcome expectCounter(Session&, const Call& call) {
-    if (!Game::hasCounter()) return Outcome::fail("no bonus counter (not on the play screen)");
+    if (!Game::hasCounter()) return Outcome::cannotCheck("no bonus counter (not on the play screen)");
     const int count = call.integer(0);
     const std::string picture = Game::counterPicture();
     const int found = Game::animalsFound();
@@ -365,7 +365,7 @@ Outcome expectFile(Session& session, const Call& call) {
 
 // A recorded call is TEXT, or TEXT followed by its further arguments.
 Outcome expectHost(Session& session, const Call& call) {
-    if (!Host::isRunning()) return Outcome::fail(Host::NONE);
+    if (!Host::isRunning()) return Outcome::cannotCheck(Host::NONE);
     const std::string& text = call.args[0];
     const std::vector<std::string> calls = session.hostCalls();
     for (const std::string& recorded : calls)
@@ -541,7 +541,8 @@ std::string CommandTable::help() {
         }
         text += line + "\n";
     }
-    text += "Checks may be negated: \"expect not visible PATH\", \"expect not condition ID\".\n";
+    text += "Checks may be negated: \"expect not visible PATH\", \"expect not condition ID\"; a check with "
+            "nothing to look at (no play screen, no such node, no host) fails either way.\n";
     return text;
 }
 

@@ -25,14 +25,20 @@ struct Call {
 
 // What a command did. A check that does not hold, or an action that could not be
 // done, fails; `found` says what was there instead, `note` is printed either way.
+// A check that cannot be made at all (nothing to look at) fails negated or not.
 struct Outcome {
     bool ok = true;
     std::string found;
     std::string note;
+    bool negatable = true;
 
-    static Outcome pass(const std::string& note = "") { return {true, "", note}; }
-    static Outcome fail(const std::string& found) { return {false, found, ""}; }
-    static Outcome check(bool holds, const std::string& found) { return {holds, found, ""}; }
+    static Outcome pass(const std::string& note = "") { return {true, "", note, true}; }
+    static Outcome fail(const std::string& found) { return {false, found, "", true}; }
+    static Outcome check(bool holds, const std::string& found) { return {holds, found, "", true}; }
+    static Outcome cannotCheck(const std::string& why) { return {false, why, "", false}; }
+
+    // Whether the line passes, `negated` or not.
+    bool passes(bool negated) const { return negated && negatable ? !ok : ok; }
 };
 
 struct Command {

@@ -47,7 +47,7 @@ int Player::run(const Script& script, int resumeAfter) {
         _out << line.number << ": " << line.text << "\n";
         _out.flush();
         const Outcome outcome = command->run(_session, call);
-        const bool ok = call.negated ? !outcome.ok : outcome.ok;
+        const bool ok = outcome.passes(call.negated);
         if (!outcome.note.empty()) _out << "    " << outcome.note << "\n";
         printHostCalls();
         if (ok) continue;
