@@ -541,8 +541,9 @@ std::string CommandTable::help() {
         }
         text += line + "\n";
     }
-    text += "Checks may be negated: \"expect not visible PATH\", \"expect not condition ID\"; a check with "
-            "nothing to look at (no play screen, no such node, no host) fails either way.\n";
+    text += "Checks may be negated: \"expect not visible PATH\" (also when nothing is at\n"
+            "PATH), \"expect not condition ID\". A check with nothing to look at (off the\n"
+            "play screen, no node for expect text, no host) fails either way.\n";
     return text;
 }
 
