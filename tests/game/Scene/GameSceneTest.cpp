@@ -393,7 +393,7 @@ TEST_F(GameSceneTest, TheDelayedMessageBoxComesAfterASecondWithTheHintIconAndRun
     EXPECT_EQ(ran, 1);
 }
 
-TEST_F(GameSceneTest, BackgroundOnThePlayScreenSavesTablesAndPausesTheMusicForegroundResumesIt) {
+TEST_F(GameSceneTest, BackgroundOnThePlayScreenSavesTablesAndCountersAndPausesTheMusicForegroundResumesIt) {
     launch();
     director()->replaceScene(SceneManager::getInstance()->scene(SceneManager::GAME));
     game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene());
@@ -406,6 +406,7 @@ TEST_F(GameSceneTest, BackgroundOnThePlayScreenSavesTablesAndPausesTheMusicForeg
     background();
     EXPECT_TRUE(audio()->isMusicPaused());
     EXPECT_TRUE(std::ifstream(writablePath() + "Item.csv").good());
+    EXPECT_EQ(settings()->getIntegerForKey(DataManager::TOUCH_COUNT), 2);
     foreground();
     EXPECT_TRUE(audio()->isMusicPlaying());
 }
