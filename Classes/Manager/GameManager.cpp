@@ -4,6 +4,7 @@
 #include "Common/SharedInstance.h"
 #include "Manager/SceneManager.h"
 #include "Scene/GameScene.h"
+#include "Scene/TutorialLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -58,6 +59,15 @@ void GameManager::createTouchBlockLayer(float seconds) {
                                                                      layer->removeFromParent();
                                                              }),
                                                              nullptr));
+}
+
+void GameManager::showTutorialLayer() {
+    engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
+    if (!scene) {
+        engine::log("GameManager::showTutorialLayer: no current scene to show the tutorial on");
+        return;
+    }
+    if (TutorialLayer* tutorial = TutorialLayer::create()) scene->addChild(tutorial);
 }
 
 void GameManager::setGameSceneTouchEnabled(bool enabled) {

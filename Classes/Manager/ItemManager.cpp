@@ -54,10 +54,8 @@ std::string ItemManager::getItemFileName(int type) {
 }
 
 ItemListLayer* ItemManager::getItemListLayer() {
-    engine::Node* current = SceneManager::getInstance()->getCurrentScene();
-    // By name until the play scene's definitions are in: no type information yet.
-    if (!current || current->getTypeName() != "GameScene") return nullptr;
-    return static_cast<GameScene*>(static_cast<Vantor::Scene*>(current))->getItemListLayer();
+    auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene());
+    return game ? game->getItemListLayer() : nullptr;
 }
 
 void ItemManager::addItem(int type) {

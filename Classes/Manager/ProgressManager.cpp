@@ -9,6 +9,7 @@
 #include "Constants/CsvConstants.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
+#include "Manager/SceneManager.h"
 #include "Phone/StoreInput.h"
 #include "Room/BoardInput.h"
 #include "Room/CrocodileDrawerBottomInput.h"
@@ -26,6 +27,7 @@
 #include "Room/SofaDrawerInput.h"
 #include "Room/SoftCreamInput.h"
 #include "Scene/BlueRemocon.h"
+#include "Scene/HintViewLayer.h"
 #include "Scene/RedRemocon.h"
 #include "engine/Log.h"
 
@@ -33,6 +35,8 @@ namespace Common = Vantor::Common;
 
 namespace {
 
+// Above the message box (100), below the memo pad (200).
+constexpr int HINT_CARD_Z = 120;
 
 // Both flags of an item row back to "0": got first, then used.
 void clearItem(CsvData* items, const std::string& id) {
@@ -98,8 +102,12 @@ Hint* ProgressManager::getHint() {
 void ProgressManager::provideIncentive() {
     Hint* hint = getHint();
     hint->releaseHint();
-    // The hint card comes with the play screen; until then the hint is opened and saved.
-    engine::log("Hint %s is open, but no hint card can be shown yet", hint->getId().c_str());
+    engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
+    if (!scene) {
+        engine::log("Hint %s is open, but there is no scene to show its card on", hint->getId().c_str());
+    } else if (HintViewLayer* card = HintViewLayer::create(hint)) {
+        scene->addChild(card, HINT_CARD_Z);
+    }
     CsvManager::getInstance()->saveAll();
 }
 

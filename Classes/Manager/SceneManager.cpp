@@ -4,6 +4,7 @@
 
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
+#include "Scene/ClearScene.h"
 #include "Scene/GameScene.h"
 #include "Scene/TitleScene.h"
 #include "engine/Actions.h"
@@ -31,6 +32,7 @@ const std::map<int, ContentLayerFactory>& contentLayers() {
     static const std::map<int, ContentLayerFactory> table = {
         {SceneManager::TITLE, &makeContentLayer<TitleScene>},
         {SceneManager::GAME, &makeContentLayer<GameScene>},
+        {SceneManager::CLEAR, &makeContentLayer<ClearScene>},
     };
     return table;
 }

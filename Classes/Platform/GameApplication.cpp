@@ -10,6 +10,7 @@
 #include "Manager/TextureManager.h"
 #include "Platform/AdManager.h"
 #include "Platform/NativeLauncher.h"
+#include "Scene/GameScene.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -58,7 +59,7 @@ void GameApplication::applicationDidEnterBackground() {
     if (cleared && !cleared->isComplate()) {
         if (Hint* hint = progress->getHint()) NativeLauncher::push(10, hint->getHintText(), 0);
     }
-    // With the play screen running, its time and touches are saved here too (GameScene::save).
+    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene())) game->save();
     SoundManager::getInstance()->pauseMusic();
 }
 

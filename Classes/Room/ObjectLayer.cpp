@@ -1,8 +1,8 @@
 #include "Room/ObjectLayer.h"
 
-#include "Common/Item.h"
 #include "Common/Common.h"
 #include "Common/FrameLayer.h"
+#include "Common/Item.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
@@ -29,9 +29,12 @@ GameScene* runningGameScene(const char* caller) {
     return scene;
 }
 
-bool isJapanese() {
-    return engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE;
+// Screen locations into the view, which sits above the footer.
+engine::Vec2 inView(const engine::Vec2& screen) {
+    return engine::Vec2(screen.x, screen.y - ObjectLayer::FOOTER_HEIGHT);
 }
+
+bool isJapanese() { return engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE; }
 
 constexpr float PICK_UP_FADE = 0.2f;
 constexpr float OPEN_DURATION = 0.1f;
@@ -56,15 +59,11 @@ bool ObjectLayer::init(const engine::Rect& rect) {
 
 void ObjectLayer::show() {}
 
-void ObjectLayer::touch(const engine::Vec2& point) { touchPoint = engine::Vec2(point.x, point.y - FOOTER_HEIGHT); }
+void ObjectLayer::touch(const engine::Vec2& point) { touchPoint = inView(point); }
 
-void ObjectLayer::touchMoved(const engine::Vec2& point) {
-    touchPoint = engine::Vec2(point.x, point.y - FOOTER_HEIGHT);
-}
+void ObjectLayer::touchMoved(const engine::Vec2& point) { touchPoint = inView(point); }
 
-void ObjectLayer::touchEnded(const engine::Vec2& point) {
-    touchPoint = engine::Vec2(point.x, point.y - FOOTER_HEIGHT);
-}
+void ObjectLayer::touchEnded(const engine::Vec2& point) { touchPoint = inView(point); }
 
 engine::Widget* ObjectLayer::pointAt(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= points.size()) return nullptr;
@@ -109,8 +108,7 @@ void ObjectLayer::switchThePoint(int direction) {
     outgoing->runAction(engine::Sequence::create(
         engine::EaseInOut::create(engine::MoveBy::create(moveDuration, engine::Vec2(dx, 0)), 2.0f),
         engine::CallFunc::create([this] {
-            for (size_t i = 0; i < points.size(); ++i)
-                points.at(i)->setVisible(static_cast<int>(i) == currentPoint);
+            for (size_t i = 0; i < points.size(); ++i) points.at(i)->setVisible(static_cast<int>(i) == currentPoint);
         }),
         nullptr));
     currentPoint = next;
@@ -141,7 +139,9 @@ void ObjectLayer::showNextLayer(ObjectLayer* view) {
     if (GameScene* scene = runningGameScene("showNextLayer")) scene->addObjectLayer(view);
 }
 
-void ObjectLayer::setItemEvent(int item, engine::Widget* widget) { setItemEvent(item, widget, 0, [] {}); }
+void ObjectLayer::setItemEvent(int item, engine::Widget* widget) {
+    setItemEvent(item, widget, 0, [] {});
+}
 
 void ObjectLayer::setItemEvent(int item, engine::Widget* widget, int requiredItem,
                                const std::function<void()>& callback) {
@@ -162,14 +162,11 @@ void ObjectLayer::setItemEvent(int item, engine::Widget* widget, int requiredIte
             return;
         }
         widget->setTouchEnabled(false);
-        widget->runAction(engine::Sequence::create(engine::FadeOut::create(PICK_UP_FADE),
-                                                   engine::CallFunc::create([callback] {
-                                                       if (callback) callback();
-                                                   }),
-                                                   engine::CallFunc::create([item] {
-                                                       ItemManager::getInstance()->addItem(item);
-                                                   }),
-                                                   nullptr));
+        widget->runAction(engine::Sequence::create(
+            engine::FadeOut::create(PICK_UP_FADE), engine::CallFunc::create([callback] {
+                if (callback) callback();
+            }),
+            engine::CallFunc::create([item] { ItemManager::getInstance()->addItem(item); }), nullptr));
     });
 }
 
@@ -207,8 +204,8 @@ void ObjectLayer::touchBlock(float seconds) {
     blocker->setGlobalZOrder(GameManager::BLOCKER_Z);
     scene->addChild(blocker, GameManager::BLOCKER_Z);
     // On the blocker itself: a view that leaves meanwhile must not leave it behind.
-    blocker->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create(),
-                                                nullptr));
+    blocker->runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create(), nullptr));
 }
 
 ObjectLayer* ObjectLayer::buildDummyObjectLayer(const std::string& pictureName) {
@@ -249,10 +246,9 @@ void ObjectLayer::open(const engine::Vec2& fromPosition) {
     point->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     point->setScale(0.01f);
     point->setPosition(fromPosition);
-    point->runAction(engine::Spawn::create(engine::ScaleTo::create(OPEN_DURATION, 1.0f),
-                                           engine::MoveTo::create(OPEN_DURATION,
-                                                                  engine::Vec2(VIEW_WIDTH / 2, VIEW_HEIGHT / 2)),
-                                           nullptr));
+    point->runAction(engine::Spawn::create(
+        engine::ScaleTo::create(OPEN_DURATION, 1.0f),
+        engine::MoveTo::create(OPEN_DURATION, engine::Vec2(VIEW_WIDTH / 2, VIEW_HEIGHT / 2)), nullptr));
 }
 
 void ObjectLayer::runActions(float delay, bool hideAtEnd) {
@@ -265,9 +261,9 @@ void ObjectLayer::runActions(float delay, bool hideAtEnd) {
             if (!step) break;
             steps.pushBack(step);
             step->setLocalZOrder(n + ACTION_Z_BASE);
-            step->runAction(engine::Sequence::create(
-                engine::DelayTime::create(ACTION_INTERVAL * static_cast<float>(n - 1) + delay),
-                engine::FadeIn::create(ACTION_FADE), nullptr));
+            step->runAction(
+                engine::Sequence::create(engine::DelayTime::create(ACTION_INTERVAL * static_cast<float>(n - 1) + delay),
+                                         engine::FadeIn::create(ACTION_FADE), nullptr));
             step->setVisible(true);
             step->setOpacity(0);
         }

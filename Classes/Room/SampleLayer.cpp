@@ -7,7 +7,8 @@ SampleLayer* SampleLayer::create() { return engine::createAutoreleased<SampleLay
 
 bool SampleLayer::init() {
     if (!ObjectLayer::init(engine::Rect(0, 0, VIEW_WIDTH, VIEW_HEIGHT))) return false;
-    if (engine::Node* root = loadSceneFile(LAYER_NAME)) points.pushBack(findWidget(root, ObjectConstants::ObjectName::FRONT));
+    if (engine::Node* root = loadSceneFile(LAYER_NAME))
+        points.pushBack(findWidget(root, ObjectConstants::ObjectName::FRONT));
     loadLayer();
     show();
     return true;

@@ -105,10 +105,9 @@ void BonusListLayer::leadToClearScene() {
     engine::Node* current = SceneManager::getInstance()->getCurrentScene();
     if (auto* scene = dynamic_cast<GameScene*>(current)) scene->save();
     if (!current) return;
-    current->runAction(engine::Sequence::create(
-        engine::DelayTime::create(CLEAR_SCENE_DELAY), engine::CallFunc::create([] {
-            // The clear scene is not in the game yet: its fade is left out until it is.
-            engine::log("BonusListLayer: the clear scene (ClearScene) would follow here; it is not in the game yet");
-        }),
-        nullptr));
+    current->runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_SCENE_DELAY),
+                                                engine::CallFunc::create([] {
+                                                    SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR);
+                                                }),
+                                                nullptr));
 }

@@ -20,6 +20,7 @@
 #include "Scene/BonusListLayer.h"
 #include "Scene/ItemListLayer.h"
 #include "Scene/RedRemocon.h"
+#include "Scene/TutorialLayer.h"
 #include "engine/Actions.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
@@ -117,8 +118,7 @@ void GameScene::startStep() {
     SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
     if (!isTutorialSeen()) {
         GameManager::getInstance()->createTouchBlockLayer(2.0f);
-        // Until the tutorial is in the game, a first play keeps header and footer hidden.
-        engine::log("GameScene: the tutorial (TutorialLayer) is not in the game yet");
+        if (TutorialLayer* tutorial = TutorialLayer::create()) addChild(tutorial);
     } else {
         NativeLauncher::showFooterBanner();
         NativeLauncher::showHeaderBanner();
@@ -207,6 +207,11 @@ void GameScene::touchCancelled(const engine::Vec2&) { _swipeStart = engine::Vec2
 void GameScene::addObjectLayer(ObjectLayer* view) {
     if (!view) {
         engine::log("GameScene::addObjectLayer: no view to push");
+        return;
+    }
+    // A view the container would refuse must not stand on the stack either.
+    if (view->getParent()) {
+        engine::log("GameScene::addObjectLayer: the view is on screen already; not pushed");
         return;
     }
     if (_layer)

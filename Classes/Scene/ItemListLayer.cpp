@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/CsvData.h"
 #include "Constants/Constants.h"
@@ -11,6 +12,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Scene/ItemViewLayer.h"
+#include "Scene/MenuLayer.h"
 #include "engine/Actions.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
@@ -26,11 +28,11 @@ constexpr float SWAP_DELAY_SECONDS = 0.2f;
 
 std::string iconOf(int type) { return ItemManager::getItemFileName(type) + ".png"; }
 
+constexpr const char* OWNER = "ItemListLayer";
+
 template <class T>
 T* lookUp(engine::Node* parent, const std::string& name) {
-    T* child = parent ? parent->getChildByName<T*>(name) : nullptr;
-    if (!child) engine::log("ItemListLayer: no child \"%s\" in \"%s\"", name.c_str(), Constants::ItemListLayer::NAME);
-    return child;
+    return ChildLookup::byName<T>(parent, name, OWNER);
 }
 
 }  // namespace
@@ -64,8 +66,9 @@ bool ItemListLayer::init() {
     _menuButton = lookUp<engine::Button>(itemList, Constants::ItemListLayer::MENU);
     if (_menuButton) {
         setWidgetEvent(_menuButton, [] {
-            // The menu comes with a later issue.
-            engine::log("ItemListLayer: MenuLayer is not in the game yet; the menu does not open");
+            engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
+            MenuLayer* menu = scene ? MenuLayer::create() : nullptr;
+            if (menu) scene->addChild(menu);
         });
     }
 

@@ -1,5 +1,6 @@
 #include "Scene/ItemViewLayer.h"
 
+#include "Common/ChildLookup.h"
 #include "Common/Item.h"
 #include "Constants/Constants.h"
 #include "Manager/GameManager.h"
@@ -18,6 +19,8 @@
 #include "engine/SceneFile.h"
 
 namespace {
+
+constexpr const char* OWNER = "ItemViewLayer";
 
 constexpr float OPEN_BLOCK_SECONDS = 0.3f;
 constexpr float POP_SECONDS = 0.1f;
@@ -69,21 +72,15 @@ bool ItemViewLayer::initWithItemType(int type) {
     setContentSize(engine::Size(window.width, window.height - HEADER_HEIGHT));
 
     engine::Node* root = engine::SceneFile::load(Constants::ItemViewLayer::NAME);
-    _layer = root ? root->getChildByName<engine::ImageView*>(Constants::ItemViewLayer::LAYER) : nullptr;
+    _layer = ChildLookup::byName<engine::ImageView>(root, Constants::ItemViewLayer::LAYER, OWNER);
     if (!_layer) {
-        engine::log("ItemViewLayer: no child \"%s\" in \"%s\"", Constants::ItemViewLayer::LAYER,
-                    Constants::ItemViewLayer::NAME);
         // The item still shows, on a bare panel in the middle of the view.
         if (!root) root = engine::Node::create();
         _layer = engine::ImageView::create();
         _layer->setPosition(getContentSize().width / 2, getContentSize().height / 2);
         root->addChild(_layer);
     }
-    auto* closeButton = _layer->getChildByName<engine::Button*>(Constants::ItemViewLayer::CLOSE);
-    if (!closeButton) {
-        engine::log("ItemViewLayer: no child \"%s\" in \"%s\"", Constants::ItemViewLayer::CLOSE,
-                    Constants::ItemViewLayer::LAYER);
-    }
+    auto* closeButton = ChildLookup::byName<engine::Button>(_layer, Constants::ItemViewLayer::CLOSE, OWNER);
 
     _itemImage = createItem(type);
     const engine::Size panel = _layer->getContentSize();

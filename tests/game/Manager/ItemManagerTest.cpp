@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../Common/TableTestFixture.h"
+#include "../Scene/ItemBarFixture.h"
 #include "Common/Item.h"
 #include "Manager/ItemManager.h"
 #include "engine/Log.h"
@@ -57,6 +58,58 @@ TEST_F(ItemManagerTest, LookupsOffTheTableAreLoggedAndReadAsAMissingRow) {
         EXPECT_EQ(item->isGet(), got) << id;
         EXPECT_EQ(log.contains("is not at its place"), id > 1002 || id < 1001) << id;
     }
+}
+
+class ItemManagerForwardingTest : public FrameTest {};
+
+TEST_F(ItemManagerForwardingTest, WithoutThePlayScreenEveryCallDoesNothing) {
+    runContent(SceneManager::TITLE);
+    ASSERT_EQ(ItemManager::getItemListLayer(), nullptr);
+    ItemManager::addItem(1001);
+    ItemManager::showItemViewLayer(1001);
+    ItemManager::removeItem(1001);
+    ItemManager::removeForItemListLayer(1001);
+    ItemManager::setVisible(1001, false);
+    ItemManager::closeItemViewLayer();
+    ItemManager::loadTexture();
+    EXPECT_EQ(ItemManager::getCurrentItemType(), 0);
+    EXPECT_EQ(ItemManager::getCurrentItemCount(), 0);
+    EXPECT_EQ(ItemManager::getItemPosition(1001), engine::Vec2());
+    EXPECT_FALSE(ItemManager::getInstance()->getItem(1001)->isGet()) << "no bar, nothing recorded";
+    EXPECT_FALSE(GameManager::getInstance()->isItemViewLayer());
+}
+
+class ItemManagerItemPlayTest : public ItemPlayTest {};
+
+TEST_F(ItemManagerItemPlayTest, EveryCallReachesTheBarOfThePlayScreen) {
+    seedItems({1005});
+    ASSERT_NE(openPlayScreen(), nullptr);
+    ASSERT_EQ(ItemManager::getItemListLayer(), bar);
+
+    ItemManager::addItem(1001);
+    EXPECT_EQ(slots(), (std::vector<int>{1005, 1001, 0, 0, 0, 0}));
+    ASSERT_EQ(views().size(), 1u) << "a pick-up opens its zoom view";
+    EXPECT_EQ(effects(SoundManager::fileName::ITEM_GET), 1u);
+    EXPECT_EQ(ItemManager::getCurrentItemCount(), 2);
+    EXPECT_EQ(ItemManager::getItemPosition(1001), bar->getSlot(1)->getPosition());
+    ItemManager::closeItemViewLayer();
+    stepFor(0.3f);
+    EXPECT_TRUE(views().empty());
+
+    select(1001);
+    EXPECT_EQ(ItemManager::getCurrentItemType(), 1001);
+    ItemManager::setVisible(1001, false);
+    EXPECT_FALSE(bar->getSlot(1)->isVisible());
+    EXPECT_EQ(ItemManager::getCurrentItemType(), 0);
+
+    ItemManager::removeForItemListLayer(1005);
+    EXPECT_EQ(savedFlags(1005), "1,0");
+    ItemManager::removeItem(1001);
+    EXPECT_EQ(savedFlags(1001), "1,1");
+    EXPECT_EQ(ItemManager::getCurrentItemCount(), 0);
+
+    ItemManager::showItemViewLayer(1021);
+    EXPECT_EQ(views().size(), 1u);
 }
 
 }  // namespace

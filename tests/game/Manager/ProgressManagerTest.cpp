@@ -121,7 +121,7 @@ TEST_F(HintChoiceTest, ProvideIncentiveOpensTheCurrentHintAndSaves) {
     engine::LogCapture log;
     progress()->provideIncentive();
     progress()->provideIncentive();
-    EXPECT_EQ(log.count("Hint 3001 is open, but no hint card can be shown yet"), 2u);
+    EXPECT_EQ(log.count("Hint 3001 is open, but there is no scene to show its card on"), 2u);
     EXPECT_EQ(table("Hint.csv")->getValue("3001", "isOpen"), "1");
     EXPECT_NE(saved("Hint.csv").find("3001,get the key,,1001,isGet,1"), std::string::npos);
 }

@@ -7,6 +7,7 @@
 
 #include "../Common/FrameTestFixture.h"
 #include "Common/Condition.h"
+#include "Manager/DataManager.h"
 #include "Scene/TitleScene.h"
 #include "engine/Audio.h"
 #include "engine/HostBridge.h"
@@ -106,6 +107,20 @@ TEST_F(GameApplicationTest, BackgroundSavesTheTablesStopsTheLoopAndPausesTheMusi
     EXPECT_TRUE(audio()->isMusicPaused());
     engine::Application::getInstance()->enterForeground();
     EXPECT_TRUE(audio()->isMusicPlaying());
+}
+
+TEST_F(GameApplicationTest, BackgroundSavesThePlayTimeOnlyOnThePlayScreen) {
+    launch();
+    DataManager::getInstance()->saveTime(7);
+    stepFor(3.0f);
+    engine::Application::getInstance()->enterBackground();
+    EXPECT_EQ(DataManager::getInstance()->getTime(), 7);  // the title keeps no play time
+    engine::Application::getInstance()->enterForeground();
+
+    director()->replaceScene(SceneManager::getInstance()->scene(SceneManager::GAME));
+    stepFor(3.0f);
+    engine::Application::getInstance()->enterBackground();
+    EXPECT_GE(DataManager::getInstance()->getTime(), 7 + 2);
 }
 
 TEST_F(GameApplicationTest, BackgroundAfterTheClearStillSavesEveryTableLoaded) {

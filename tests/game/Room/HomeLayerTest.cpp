@@ -1,8 +1,7 @@
-#include "Room/HomeLayer.h"
-
 #include <gtest/gtest.h>
 
 #include "Room/BoardInput.h"
+#include "Room/HomeLayer.h"
 #include "RoomTestFixture.h"
 #include "engine/Log.h"
 #include "engine/SceneFile.h"
@@ -59,7 +58,8 @@ protected:
 TEST_F(HomeLayerTest, TheSceneFileHoldsFourWallsAndEveryChildTheRoomLooksUp) {
     const std::vector<std::vector<std::string>> children = {
         {"black", "white", "game", "match", "obj", "close", "sofa", "bed", "phone", "cat1", "cat2"},
-        {"board", "animal", "coin", "ice", "bed", "drawer", "open", "carrot", "none", "animal2", "open2", "1", "2", "3"},
+        {"board", "animal", "coin", "ice", "bed", "drawer", "open", "carrot", "none", "animal2", "open2", "1", "2",
+         "3"},
         {"1", "2", "3", "obj", "car", "carrot", "open", "drawer", "angel", "sweater", "box", "green", "ice", "rabbit",
          "none"},
         {"mivo", "car", "battery", "star", "drawer", "obj", "door", "train", "ice", "none", "open", "escape"},
@@ -140,14 +140,14 @@ TEST_F(HomeLayerTest, EveryWallFollowsTheItemsAndConditions) {
     const RuleCase cases[] = {
         {"a new game",
          {},
-         {{FRONT, "black", true},   {FRONT, "white", false},  {FRONT, "game", true},    {FRONT, "match", false},
-          {FRONT, "close", true},   {FRONT, "phone", false},  {FRONT, "cat1", false},   {FRONT, "cat2", false},
-          {RIGHT, "coin", false},   {RIGHT, "open", false},   {RIGHT, "animal", false}, {RIGHT, "none", false},
+         {{FRONT, "black", true},    {FRONT, "white", false}, {FRONT, "game", true},    {FRONT, "match", false},
+          {FRONT, "close", true},    {FRONT, "phone", false}, {FRONT, "cat1", false},   {FRONT, "cat2", false},
+          {RIGHT, "coin", false},    {RIGHT, "open", false},  {RIGHT, "animal", false}, {RIGHT, "none", false},
           {RIGHT, "animal2", false}, {RIGHT, "open2", false}, {BACK, "1", true},        {BACK, "2", false},
-          {BACK, "3", false},       {BACK, "obj", false},     {BACK, "car", false},     {BACK, "carrot", false},
-          {BACK, "open", false},    {BACK, "green", false},   {BACK, "ice", false},     {BACK, "rabbit", false},
-          {BACK, "none", false},    {LEFT, "mivo", true},     {LEFT, "car", true},      {LEFT, "battery", true},
-          {LEFT, "train", false},   {LEFT, "ice", false},     {LEFT, "none", false},    {LEFT, "open", false},
+          {BACK, "3", false},        {BACK, "obj", false},    {BACK, "car", false},     {BACK, "carrot", false},
+          {BACK, "open", false},     {BACK, "green", false},  {BACK, "ice", false},     {BACK, "rabbit", false},
+          {BACK, "none", false},     {LEFT, "mivo", true},    {LEFT, "car", true},      {LEFT, "battery", true},
+          {LEFT, "train", false},    {LEFT, "ice", false},    {LEFT, "none", false},    {LEFT, "open", false},
           {LEFT, "escape", false}},
          {{FRONT, "obj", 255}, {RIGHT, "board", 0}, {BACK, "sweater", 255}}},
         {"the light on", {{}, {}, {2031}}, {{FRONT, "black", false}}, {}},
@@ -198,14 +198,8 @@ TEST_F(HomeLayerTest, EveryWallFollowsTheItemsAndConditions) {
          {{BACK, "2", true}, {BACK, "3", false}, {BACK, "carrot", false}},
          {}},
         {"the third stage again", {{}, {}, {2052, 2053, C, 2106}}, {{BACK, "2", false}, {BACK, "3", true}}, {}},
-        {"the horse found",
-         {{1102}, {}, {2052, 2053, C, 2106}},
-         {{BACK, "3", false}, {BACK, "none", true}},
-         {}},
-        {"the ice cone used",
-         {{}, {1015}, {}},
-         {{BACK, "obj", true}, {BACK, "ice", true}, {LEFT, "mivo", false}},
-         {}},
+        {"the horse found", {{1102}, {}, {2052, 2053, C, 2106}}, {{BACK, "3", false}, {BACK, "none", true}}, {}},
+        {"the ice cone used", {{}, {1015}, {}}, {{BACK, "obj", true}, {BACK, "ice", true}, {LEFT, "mivo", false}}, {}},
         {"the ice cone used, cleared",
          {{}, {1015}, {C}},
          {{BACK, "obj", false}, {BACK, "ice", false}, {LEFT, "mivo", true}},
@@ -237,7 +231,8 @@ TEST_F(HomeLayerTest, EveryWallFollowsTheItemsAndConditions) {
         for (int id : c.seed.done) complete(id);
         openRoom();
         for (const Shown& s : c.shown) EXPECT_EQ(shown(s.wall, s.name), s.visible) << WALLS[s.wall] << "/" << s.name;
-        for (const Opacity& o : c.opacity) EXPECT_EQ(opacity(o.wall, o.name), o.value) << WALLS[o.wall] << "/" << o.name;
+        for (const Opacity& o : c.opacity)
+            EXPECT_EQ(opacity(o.wall, o.name), o.value) << WALLS[o.wall] << "/" << o.name;
     }
 }
 

@@ -85,7 +85,8 @@ protected:
 
     // The play screen, running, with the room as its first view.
     GameScene* runGameScene() {
-        SceneManager::setContentLayerForTests(SceneManager::GAME, [] () -> Vantor::Scene* { return GameScene::create(); });
+        SceneManager::setContentLayerForTests(SceneManager::GAME,
+                                              []() -> Vantor::Scene* { return GameScene::create(); });
         director()->runWithScene(SceneManager::getInstance()->scene(SceneManager::GAME));
         return dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene());
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayScreenFixture.h"
+#include "Scene/ClearScene.h"
 #include "Scene/ItemViewLayer.h"
 
 namespace {
@@ -10,7 +11,6 @@ namespace {
 constexpr int SHEEP = BonusListLayer::SHEEP, SQUIRREL = BonusListLayer::SQUIRREL, WHALE = BonusListLayer::WHALE,
               GIRAFFE = BonusListLayer::GIRAFFE, CROCODILE = BonusListLayer::CROCODILE;
 constexpr int BINOCULARS = BonusListLayer::BINOCULARS;
-const char* const CLEAR_SCENE_LINE = "the clear scene (ClearScene) would follow here";
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -133,7 +133,7 @@ TEST_F(BonusListLayerTest, TheEighthFindBlocksInputFadesTheMusicSavesAndLeadsOnT
     start({1101, 1102, 1103, 1104, 1105, 1106, 1107});
     tap(engine::Vec2(320, 500));
     ASSERT_TRUE(audio()->isMusicPlaying());
-    engine::LogCapture log;
+    engine::Scene* playScene = director()->getRunningScene();
     counter()->addGinger(BonusListLayer::CROCODILE);
     EXPECT_TRUE(endsWith(shown(), "number_8.png"));
     EXPECT_EQ(zoomViews(), std::vector<int>{CROCODILE});
@@ -141,37 +141,45 @@ TEST_F(BonusListLayerTest, TheEighthFindBlocksInputFadesTheMusicSavesAndLeadsOnT
     EXPECT_EQ(settings()->getIntegerForKey(DataManager::TOUCH_COUNT), 1);
 
     stepFor(0.9f);
-    EXPECT_EQ(log.count(CLEAR_SCENE_LINE), 0u);
+    EXPECT_EQ(SceneManager::getInstance()->getSceneType(), SceneManager::GAME);
     stepFor(0.2f);
-    EXPECT_EQ(log.count(CLEAR_SCENE_LINE), 1u);
+    // The clear scene is built and counts all eight before it starts the hunt over.
+    auto* clear = dynamic_cast<ClearScene*>(SceneManager::getInstance()->getCurrentScene());
+    ASSERT_NE(clear, nullptr);
+    EXPECT_TRUE(clear->isPerfect());
+    EXPECT_EQ(director()->getRunningScene(), playScene);
+    EXPECT_TRUE(director()->isInTransition());
     stepFor(0.8f);
     EXPECT_FALSE(audio()->isMusicPlaying());
-    stepFor(0.2f);
-    EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker(), nullptr);
-    EXPECT_EQ(log.count(CLEAR_SCENE_LINE), 1u);
+    stepFor(1.3f);
+    EXPECT_EQ(director()->getRunningScene(), clear->getParent());
 }
 
 TEST_F(BonusListLayerTest, APlayScreenStartingWithEveryAnimalFoundLeadsOnAsTheEighthFindWould) {
     struct Case {
         bool cleared;
         std::set<int> got;
-        size_t leads;
+        bool leads;
     } cases[] = {
-        {true, {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108}, 1},
-        {true, {1101, 1102, 1103, 1104, 1105, 1106, 1107}, 0},
-        {false, {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108}, 0},
+        {true, {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108}, true},
+        {true, {1101, 1102, 1103, 1104, 1105, 1106, 1107}, false},
+        {false, {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108}, false},
     };
     for (const Case& c : cases) {
         seedConditions(c.cleared ? std::set<int>{TUTORIAL_SEEN, CLEARED} : std::set<int>{TUTORIAL_SEEN});
         seedItems(c.got);
-        engine::LogCapture log;
         game = runGame();
         stepFor(GameScene::START_DELAY - 0.1f);
         EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker(), nullptr);
         stepFor(0.2f);
-        EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker() != nullptr, c.leads == 1) << c.got.size();
+        EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker() != nullptr, c.leads) << c.got.size();
         stepFor(1.0f);
-        EXPECT_EQ(log.count(CLEAR_SCENE_LINE), c.leads) << c.got.size() << " cleared " << c.cleared;
+        auto* clear = dynamic_cast<ClearScene*>(SceneManager::getInstance()->getCurrentScene());
+        EXPECT_EQ(clear != nullptr, c.leads) << c.got.size() << " cleared " << c.cleared;
+        if (clear) {
+            EXPECT_TRUE(clear->isPerfect());
+        }
+        stepFor(2.1f);
         director()->replaceScene(engine::Scene::create());
         stepFor(1.0f / 60);
         dropManagers();

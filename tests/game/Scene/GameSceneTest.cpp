@@ -6,6 +6,7 @@
 #include "Common/Interface.h"
 #include "PlayScreenFixture.h"
 #include "Platform/GameApplication.h"
+#include "Scene/TutorialLayer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SceneFile.h"
 
@@ -108,11 +109,10 @@ TEST_F(GameSceneTest, StartsWithTheRoomInTheContainerOnceAndHeaderAndFooterHidde
 
 TEST_F(GameSceneTest, AFirstPlayBlocksInputAtTheStartStepAndKeepsHeaderAndFooterHidden) {
     seedConditions({});
-    engine::LogCapture log;
     game = runGame();
     stepFor(GameScene::START_DELAY + 0.1f);
     EXPECT_EQ(blockers(), 1u);
-    EXPECT_EQ(log.count("TutorialLayer"), 1u);
+    EXPECT_EQ(childrenOfType<TutorialLayer>(game), 1u);
     EXPECT_FALSE(part("header")->isVisible());
     EXPECT_FALSE(part("footer")->isVisible());
     EXPECT_TRUE(audio()->isMusicPlaying());
@@ -173,13 +173,20 @@ TEST_F(GameSceneTest, PoppingTwoFromAPadShowsAndRefreshesTheCloseUpThenTheRoomAn
     EXPECT_TRUE(journal->empty());
 }
 
-TEST_F(GameSceneTest, TheRoomIsNeverPopped) {
+TEST_F(GameSceneTest, TheRoomIsNeverPoppedAndAViewOnScreenIsNotPushedTwice) {
     game = startGame();
     engine::LogCapture log;
     game->removeObjectLayer();
     EXPECT_EQ(game->getObjectLayers().size(), 1u);
     EXPECT_TRUE(game->getObjectLayers().at(0)->isVisible());
     EXPECT_EQ(log.count("the room is never popped"), 1u);
+
+    JournalView* closeUp = push("closeUp");
+    game->addObjectLayer(closeUp);
+    game->addObjectLayer(nullptr);
+    EXPECT_EQ(game->getObjectLayers().size(), 2u);
+    EXPECT_TRUE(closeUp->isVisible());
+    EXPECT_EQ(log.count("the view is on screen already"), 1u);
 }
 
 TEST_F(GameSceneTest, LoadObjectLayersRefreshesOnlyTheVisibleViews) {

@@ -1,32 +1,21 @@
 #pragma once
-// A running scene on the resource pack with a seeded "Item.csv" and an item bar in
-// the header's place at the top of the screen, for the bar, its zoom views and the
-// item images.
+// The item bar in the header's place at the top of a running scene, and the play
+// screen itself, over a seeded save, for the bar, its zoom views and the item images.
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "../Common/FrameTestFixture.h"
+#include "PlayScreenFixture.h"
 #include "Scene/ItemListLayer.h"
 #include "Scene/ItemViewLayer.h"
-#include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 
-class ItemBarTest : public FrameTest {
+class ItemBarTest : public PlayScreenTest {
 protected:
     static constexpr float BAR_Y = 1136.0f - 130.0f;
-
-    // The saved item table: every id 1001 to 1108, got and used as given.
-    void seedItems(const std::set<int>& got, const std::set<int>& used = {}) {
-        std::ofstream out(writablePath() + "Item.csv", std::ios::binary | std::ios::trunc);
-        out << "id,isGet,isUse";
-        for (int id = 1001; id <= 1108; ++id)
-            out << "\n" << id << "," << (got.count(id) || used.count(id)) << "," << used.count(id);
-    }
 
     // "isGet,isUse" of the item in the saved file, as "1,0".
     std::string savedFlags(int id) const {
@@ -54,11 +43,7 @@ protected:
         return openBar();
     }
 
-    engine::Vec2 slotCentre(int slot) const {
-        engine::Button* button = bar->getSlot(slot);
-        const engine::Size size = button->getContentSize();
-        return button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    }
+    engine::Vec2 slotCentre(int slot) const { return centreOf(bar->getSlot(slot)); }
     void tapSlot(int slot) { tap(slotCentre(slot)); }
 
     // The tags of the six slots.
@@ -74,24 +59,52 @@ protected:
     }
 
     // Zoom views on the current scene, in the order they were added.
-    std::vector<ItemViewLayer*> views() const {
+    static std::vector<ItemViewLayer*> views() {
         std::vector<ItemViewLayer*> found;
-        for (engine::Node* child : content->getChildren())
+        engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
+        if (!scene) return found;
+        for (engine::Node* child : scene->getChildren())
             if (auto* view = dynamic_cast<ItemViewLayer*>(child)) found.push_back(view);
         return found;
     }
 
-    static size_t effects(const std::string& name) {
-        size_t n = 0;
-        for (const auto& effect : engine::Audio::getInstance()->getPlayedEffects()) n += effect.name == name;
-        return n;
-    }
-    static float effectVolume(const std::string& name) {
-        for (const auto& effect : engine::Audio::getInstance()->getPlayedEffects())
-            if (effect.name == name) return effect.volume;
-        return -1.0f;
-    }
-
     RecordingContent* content = nullptr;
     ItemListLayer* bar = nullptr;
+};
+
+// The real play screen on a save whose tutorial has been seen, past its start
+// step: the header and its bar are shown.
+class ItemPlayTest : public ItemBarTest {
+protected:
+    GameScene* openPlayScreen() {
+        seedConditions({TUTORIAL_SEEN});
+        game = runGame();
+        EXPECT_NE(game, nullptr);
+        if (!game) return nullptr;
+        bar = game->getItemListLayer();
+        stepFor(GameScene::START_DELAY + 0.1f);
+        return game;
+    }
+
+    // Selects the item in the bar (one tap on its slot).
+    void select(int type) {
+        for (int i = 0; i < ItemListLayer::SLOT_COUNT; ++i) {
+            if (bar->getSlot(i)->getTag() == type) {
+                tapSlot(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no slot holds " << type;
+    }
+
+    // Opens the item's zoom view through the bar and lets it settle.
+    ItemViewLayer* enlarge(int type) {
+        ItemManager::showItemViewLayer(type);
+        stepFor(0.5f);
+        return bar->getLastItemViewLayer();
+    }
+
+    static void tapImage(ItemViewLayer* view) { tapOn(view->getItemImage()); }
+
+    GameScene* game = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemBarFixture.h"
+#include "Scene/MenuLayer.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 #include "engine/SceneFile.h"
@@ -34,9 +35,22 @@ TEST_F(ItemListLayerTest, SceneFileHoldsEveryChildTheBarLooksUp) {
     }
     openBar();
     EXPECT_EQ(bar->getContentSize(), list->getContentSize());
-    EXPECT_EQ(log.count("no child"), 0u);
+    EXPECT_EQ(missingChildren(log), 0u);
     EXPECT_EQ(log.count("not found"), 0u);
     EXPECT_EQ(log.count("could not be loaded"), 0u);
+}
+
+TEST_F(ItemListLayerTest, WithoutItsSceneFileTheBarLogsWhatIsMissingAndStillKeepsTheItems) {
+    engine::FileUtils::getInstance()->setSearchPaths({"res/CsvData", "res/Items/Images"});
+    seedItems({KEY});
+    engine::LogCapture log;
+    openBar();
+    EXPECT_TRUE(log.contains("ItemListLayer.csb"));
+    EXPECT_TRUE(log.contains("\"itemList\""));
+    bar->addItem(CARROT, true);
+    EXPECT_EQ(slots(), (Tags{KEY, CARROT, 0, 0, 0, 0}));
+    EXPECT_EQ(bar->getMenuButton(), nullptr);
+    EXPECT_EQ(savedFlags(CARROT), "1,0");
 }
 
 TEST_F(ItemListLayerTest, StartsWithTheHeldItemsInIdOrderAndNoBonusAnimal) {
@@ -154,6 +168,21 @@ TEST_F(ItemListLayerTest, WhileAViewIsOpenAnotherItemIsSelectedThenSwappedIn) {
     EXPECT_EQ(views().size(), 1u);
 }
 
+TEST_F(ItemListLayerTest, AZoomViewOpenedElsewhereIsLeftAlone) {
+    seedItems({KEY});
+    openBar();
+    tapSlot(0);
+    // As the bonus counter opens one for an animal.
+    ItemViewLayer* animal = ItemViewLayer::createWithItemType(1104);
+    content->addChild(animal);
+    stepFor(0.5f);
+    tapSlot(0);
+    bar->closeItemViewLayer();
+    stepFor(0.5f);
+    EXPECT_EQ(views(), std::vector<ItemViewLayer*>{animal});
+    EXPECT_EQ(bar->getCurrentItemType(), KEY);
+}
+
 TEST_F(ItemListLayerTest, ACancelledTouchOnASlotActsAsATap) {
     seedItems({KEY});
     openBar();
@@ -223,16 +252,16 @@ TEST_F(ItemListLayerTest, SlotPositionsAndPictureReloads) {
     EXPECT_EQ(bar->getSlotImage(1)->getTextureFile(), "Carrot.jpg.png");
 }
 
-TEST_F(ItemListLayerTest, TheMenuButtonNamesTheMenuThatIsNotThereYet) {
+TEST_F(ItemListLayerTest, TheMenuButtonOpensTheMenuOnTheCurrentScene) {
     openBar();
     engine::Button* menu = bar->getMenuButton();
     ASSERT_NE(menu, nullptr);
-    engine::LogCapture log;
-    tap(menu->convertToWorldSpace(Vec2(menu->getContentSize().width / 2, menu->getContentSize().height / 2)));
-    EXPECT_EQ(log.count("MenuLayer"), 1u);
     GameManager::isTouch = true;
     tap(menu->convertToWorldSpace(Vec2(menu->getContentSize().width / 2, menu->getContentSize().height / 2)));
-    EXPECT_EQ(log.count("MenuLayer"), 1u);
+    EXPECT_EQ(childrenOfType<MenuLayer>(content), 0u);
+    GameManager::isTouch = false;
+    tap(menu->convertToWorldSpace(Vec2(menu->getContentSize().width / 2, menu->getContentSize().height / 2)));
+    EXPECT_EQ(childrenOfType<MenuLayer>(content), 1u);
 }
 
 TEST_F(ItemListLayerTest, TheBarSwallowsTouchesOnItselfOnly) {

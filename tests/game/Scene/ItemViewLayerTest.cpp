@@ -40,8 +40,21 @@ TEST_F(ItemViewLayerTest, SceneFileHoldsThePanelAndItsCloseButton) {
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel->getChildByName<engine::Button*>(Constants::ItemViewLayer::CLOSE), nullptr);
     open(1001);
-    EXPECT_EQ(log.count("no child"), 0u);
+    EXPECT_EQ(missingChildren(log), 0u);
     EXPECT_EQ(log.count("could not be loaded"), 0u);
+}
+
+TEST_F(ItemViewLayerTest, WithoutItsSceneFileTheItemStillShowsAndTheViewCloses) {
+    engine::FileUtils::getInstance()->setSearchPaths({"res/CsvData", "res/Items/Images"});
+    engine::LogCapture log;
+    ItemViewLayer* view = open(1001);
+    EXPECT_TRUE(log.contains("ItemViewLayer.csb"));
+    EXPECT_TRUE(log.contains("\"itemViewLayer\""));
+    ASSERT_NE(view->getPanel(), nullptr);
+    EXPECT_EQ(view->getItemImage()->getParent(), view->getPanel());
+    view->close();
+    stepFor(0.25f);
+    EXPECT_TRUE(views().empty());
 }
 
 TEST_F(ItemViewLayerTest, TheImageFollowsTheItem) {

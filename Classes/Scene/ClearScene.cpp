@@ -1,0 +1,278 @@
+#include "Scene/ClearScene.h"
+
+#include "Common/Common.h"
+#include "Common/CsvData.h"
+#include "Common/FrameLayer.h"
+#include "Common/Item.h"
+#include "Constants/Constants.h"
+#include "Constants/CsvConstants.h"
+#include "Constants/MessageConstants.h"
+#include "Constants/ObjectConstants.h"
+#include "Manager/CsvManager.h"
+#include "Manager/DataManager.h"
+#include "Manager/GameManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/SoundManager.h"
+#include "Platform/NativeLauncher.h"
+#include "engine/Actions.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "engine/SceneFile.h"
+#include "engine/Text.h"
+#include "engine/Widget.h"
+
+namespace {
+
+engine::LanguageType language() { return engine::Application::getInstance()->getCurrentLanguage(); }
+bool isJapanese() { return language() == engine::LanguageType::JAPANESE; }
+bool isKorean() { return language() == engine::LanguageType::KOREAN; }
+
+// A child the scene needs; a missing one (or one of another kind) is logged by name.
+template <class T>
+T* childOf(const engine::Node* parent, const char* name) {
+    if (!parent) return nullptr;
+    T* child = parent->getChildByName<T*>(name);
+    if (!child)
+        engine::log("ClearScene: \"%s\" has no %s child \"%s\"", Constants::ClearScene::NAME,
+                    parent->getName().c_str(), name);
+    return child;
+}
+
+// Bonus animals found: got rows 1101 to 1199 of the item table.
+int foundAnimals() {
+    CsvData* items = CsvManager::getInstance()->getCsvData(CsvConstants::FileName::ITEM);
+    if (!items) return 0;
+    int count = 0;
+    for (const std::string& id : items->getValues(CsvConstants::Keys::ID)) {
+        const int n = Vantor::Common::stoi(id);
+        if (n > 1100 && n < 1200 && Item::createWithId(id)->isGet()) ++count;
+    }
+    return count;
+}
+
+void setPromptTexts(engine::Text* label, engine::Button* title, engine::Button* review, const char* labelText,
+                    const char* titleText, const char* reviewText) {
+    if (label) label->setString(labelText);
+    if (title) title->setTitleText(titleText);
+    if (review) review->setTitleText(reviewText);
+}
+
+// A sequence: wait, then `step`.
+engine::Action* after(float seconds, const std::function<void()>& step) {
+    return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(step), nullptr);
+}
+
+}  // namespace
+
+ClearScene* ClearScene::create() { return engine::createAutoreleased<ClearScene>(); }
+
+ClearScene::~ClearScene() = default;
+
+bool ClearScene::init() {
+    if (!Vantor::Scene::init()) return false;
+    // Counted before the reset below clears the animals.
+    _perfect = foundAnimals() == ALL_ANIMALS;
+    createButtons();
+
+    NativeLauncher::hideHeaderBanner();
+    NativeLauncher::hideFooterBanner();
+    SoundManager::getInstance()->stopMusic();
+
+    ProgressManager* progress = ProgressManager::getInstance();
+    progress->complateCondition(CLEARED_CONDITION);
+    progress->resetGingerBread();
+    CsvManager::getInstance()->saveAll();
+
+    runAction(after(MUSIC_DELAY, [] {
+        SoundManager::getInstance()->play(SoundManager::fileName::BGM_STAGE_CLEAR, SoundManager::BGM_CLEAR_VOLUME);
+    }));
+    return true;
+}
+
+void ClearScene::createButtons() {
+    _root = engine::SceneFile::load(Constants::ClearScene::NAME);
+    if (!_root) {
+        engine::log("ClearScene: %s could not be loaded; the clear scene shows nothing", Constants::ClearScene::NAME);
+        return;
+    }
+    addChild(_root);
+
+    _background = childOf<engine::Widget>(_root, Constants::ClearScene::BACKGROUND);
+    auto* frame = childOf<engine::Widget>(_root, Constants::ClearScene::FRAME);
+    auto* review = childOf<engine::Widget>(_root, Constants::ClearScene::REVIEW);
+    auto* ginger = childOf<engine::Widget>(_root, Constants::ClearScene::GINGER);
+    auto* sentence = childOf<engine::Widget>(_root, Constants::ClearScene::SENTENCE);
+    _image = childOf<engine::Widget>(_root, ObjectConstants::ObjectName::IMAGE);
+
+    _panel = _perfect ? review : frame;
+    _text = _perfect ? ginger : sentence;
+    _reviewButton = childOf<engine::Button>(_panel, Constants::ClearScene::REVIEW);
+    _titleButton = childOf<engine::Button>(_panel, Constants::ClearScene::TITLE);
+
+    setWidgetEvent(_reviewButton, [this] {
+        setTouchable(_reviewButton, false);
+        NativeLauncher::jumpUrl(NativeLauncher::Url::MIVO);
+        runAction(after(REVIEW_WAIT, [this] { sceneTransition(); }));
+    });
+    setWidgetEvent(_text, [this] {
+        if (DataManager::getInstance()->isReview())
+            showNextLayer();
+        else
+            showAndroidReview();
+    });
+    setWidgetEvent(_titleButton, [this] { sceneTransition(); });
+    setWidgetEvent(_panel, [this] { sceneTransition(); });
+
+    if (!isJapanese()) localize();
+    runAnimation();
+}
+
+void ClearScene::runAnimation() {
+    auto finish = [this] {
+        if (_background) {
+            const engine::Vec2 target = _perfect ? engine::Vec2(PERFECT_X, PERFECT_Y) : _background->getPosition();
+            _background->runAction(engine::Spawn::create(engine::MoveTo::create(ZOOM_IN_SECONDS, target),
+                                                         engine::ScaleTo::create(ZOOM_IN_SECONDS,
+                                                                                 _perfect ? PERFECT_SCALE : NORMAL_SCALE),
+                                                         nullptr));
+        }
+        if (_text)
+            _text->runAction(engine::Sequence::create(engine::DelayTime::create(TEXT_DELAY),
+                                                      engine::FadeIn::create(TEXT_FADE_SECONDS), nullptr));
+        runAction(after(TEXT_TOUCH_DELAY, [this] { setTouchable(_text, true); }));
+    };
+    auto* zoom = engine::Sequence::create(engine::DelayTime::create(ZOOM_DELAY),
+                                          _background ? static_cast<engine::FiniteTimeAction*>(engine::ScaleTo::create(
+                                                            ZOOM_OUT_SECONDS, ZOOM_OUT_SCALE))
+                                                      : engine::DelayTime::create(ZOOM_OUT_SECONDS),
+                                          engine::CallFunc::create(finish), nullptr);
+    // Without the picture the same timing still leads to a tappable text.
+    if (_background)
+        _background->runAction(zoom);
+    else
+        runAction(zoom);
+}
+
+void ClearScene::localize() {
+    if (!_perfect) return;
+    if (auto* label = childOf<engine::Text>(_panel, Constants::ClearScene::LABEL)) {
+        label->setFontName(GameManager::getFontName());
+        if (isKorean())
+            setPromptTexts(label, _titleButton, _reviewButton, KO_REVIEW, KO_BORING, KO_YES);
+        else
+            setPromptTexts(label, _titleButton, _reviewButton, MessageConstants::FrameLayer::EN_REVIEW,
+                           FrameLayer::BORING, FrameLayer::EN_YES);
+    }
+    for (engine::Button* button : {_titleButton, _reviewButton})
+        if (button) button->setTitleFontName(GameManager::getFontName());
+}
+
+void ClearScene::showAndroidReview() {
+    DataManager::getInstance()->saveReviewFlg();
+
+    auto* prompt = childOf<engine::Widget>(_root, Constants::ClearScene::REVIEW);
+    auto* title = childOf<engine::Button>(prompt, Constants::ClearScene::TITLE);
+    auto* review = childOf<engine::Button>(prompt, Constants::ClearScene::REVIEW);
+    auto* label = childOf<engine::Text>(prompt, Constants::ClearScene::LABEL);
+
+    if (prompt) prompt->runAction(engine::FadeIn::create(FADE_SECONDS));
+    setTouchable(title, true);
+    setTouchable(review, true);
+    setTouchable(_panel, false);
+    setTouchable(_text, false);
+
+    if (!isJapanese()) {
+        for (engine::Button* button : {title, review}) {
+            if (!button) continue;
+            button->setTitleFontName(GameManager::getFontName());
+            button->setTitleFontSize(PROMPT_FONT_SIZE);
+        }
+        if (label) label->setFontName(GameManager::getFontName());
+        setPromptTexts(label, title, review, MessageConstants::FrameLayer::EN_REVIEW, FrameLayer::BORING,
+                       FrameLayer::EN_YES);
+    }
+    if (isKorean()) setPromptTexts(label, title, review, KO_REVIEW, KO_BORING, KO_YES);
+
+    GameManager::getInstance()->createTouchBlockLayer(FADE_SECONDS);
+
+    // After either answer the normal ending's text, or the perfect ending's panel, takes the next tap.
+    auto answered = [this, title, review] {
+        setTouchable(_text, !_perfect);
+        setTouchable(_panel, _perfect);
+        setTouchable(title, false);
+        setTouchable(review, false);
+    };
+    auto closePrompt = [prompt] {
+        if (prompt) prompt->runAction(engine::FadeOut::create(FADE_SECONDS));
+        GameManager::getInstance()->createTouchBlockLayer(FADE_SECONDS);
+    };
+    setWidgetEvent(title, [answered, closePrompt] {
+        answered();
+        closePrompt();
+    });
+    setWidgetEvent(review, [answered, closePrompt] {
+        answered();
+        NativeLauncher::jumpUrl(NativeLauncher::Url::MIVO);
+        closePrompt();
+    });
+}
+
+void ClearScene::showNextLayer() {
+    const bool reviewed = DataManager::getInstance()->isReview();
+    setTouchable(_text, false);
+
+    auto closing = [this, reviewed] {
+        const bool buttons = _perfect && !reviewed;
+        setTouchable(_reviewButton, buttons);
+        setTouchable(_titleButton, buttons);
+        setTouchable(_panel, _perfect);
+        if (!_perfect) showFrameLayer();
+    };
+    const uint8_t opacity = _perfect && reviewed ? 0 : 255;
+    if (!_panel) {
+        runAction(after(FADE_SECONDS + 1.0f, closing));
+        return;
+    }
+    _panel->runAction(engine::Sequence::create(engine::FadeTo::create(FADE_SECONDS, opacity),
+                                               engine::DelayTime::create(1.0f), engine::CallFunc::create(closing),
+                                               nullptr));
+}
+
+void ClearScene::showFrameLayer() {
+    GameManager::getInstance()->beginIgnoringInteractionEvents(MESSAGE_DELAY);
+    runAction(after(MESSAGE_DELAY, [this] {
+        const char* message = isJapanese() ? MessageConstants::FrameLayer::GINGER : MessageConstants::FrameLayer::EN_GINGER;
+        FrameLayer::createWithText(FrameLayer::OK_BUTTON, message, FrameLayer::fileName::WARNING);
+        setTouchable(_reviewButton, true);
+        setTouchable(_titleButton, true);
+    }));
+}
+
+void ClearScene::sceneTransition() {
+    if (_leaving) {
+        engine::log("ClearScene: already on the way to the title");
+        return;
+    }
+    _leaving = true;
+    setTouchable(_titleButton, false);
+    setTouchable(_reviewButton, false);
+    setTouchable(_panel, false);
+    SoundManager::getInstance()->stopMusic();
+    SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
+}
+
+void ClearScene::setWidgetEvent(engine::Widget* widget, const std::function<void()>& action) {
+    if (!widget) return;  // missing from the scene file, logged when looked up
+    const float factor = widget == _text ? 0.0f : BUTTON_SOUND;
+    widget->addTouchEventListener([action, factor](engine::Ref*, engine::Widget::TouchEventType type) {
+        if (type != engine::Widget::TouchEventType::ENDED) return;
+        if (action) action();
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, factor);
+    });
+}
+
+void ClearScene::setTouchable(engine::Widget* widget, bool touchable) {
+    if (widget) widget->setTouchEnabled(touchable);
+}

@@ -1,0 +1,194 @@
+#include "Scene/MenuLayer.h"
+
+#include <iterator>
+
+#include "Common/FrameLayer.h"
+#include "Common/SceneChild.h"
+#include "Constants/Constants.h"
+#include "Constants/MessageConstants.h"
+#include "Manager/GameManager.h"
+#include "Manager/MemoManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/SoundManager.h"
+#include "Platform/AdManager.h"
+#include "Scene/GameScene.h"
+#include "Scene/SettingLayer.h"
+#include "engine/Actions.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "engine/SceneFile.h"
+
+namespace Names = Constants::MenuLayer;
+
+namespace {
+
+MenuLayer::UrlOpener& urlOpener() {
+    static MenuLayer::UrlOpener opener;
+    return opener;
+}
+
+void playYes() { SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, MenuLayer::YES_BTN_VOLUME); }
+
+}  // namespace
+
+void MenuLayer::setUrlOpenerForTests(const UrlOpener& opener) { urlOpener() = opener; }
+
+MenuLayer* MenuLayer::create() { return engine::createAutoreleased<MenuLayer>(); }
+
+MenuLayer::MenuLayer() {
+    GameManager::getInstance()->setMenuLayerFlg(true);
+    AdManager::getInstance()->hideAllPanelView();
+    NativeLauncher::hideHeaderBanner();
+}
+
+MenuLayer::~MenuLayer() {
+    GameManager::getInstance()->setMenuLayerFlg(false);
+    // After "back" or a new game the play scene is already gone: leave it alone.
+    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene())) {
+        NativeLauncher::showHeaderBanner();
+        game->setVisibleAds(false, false);
+    }
+    if (getTag() != LEFT_TAG) AdManager::getInstance()->showPanelView();
+}
+
+bool MenuLayer::init() {
+    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+
+    _root = engine::SceneFile::load(Names::NAME);
+    if (_root) {
+        addChild(_root);
+    } else {
+        engine::log("%s: the menu has no buttons", Names::NAME);
+    }
+    setTag(OPEN_TAG);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, YES_BTN_VOLUME);
+
+    _close = button(Names::CLOSE);
+    _back = button(Names::BACK);
+    _hint = button(Names::HINT);
+    _otherApp = button(Names::OTHER_APP);
+    _share = button(Names::SHARE);
+    _review = button(Names::REVIEW);
+    _retry = button(Names::RETRY);
+    _help = button(Names::HELP);
+    _aboutAs = button(Names::ABOUT_AS);
+    _setting = button(Names::SETTING);
+    _memo = button(Names::MEMO);
+    _line = button(LINE);
+
+    if (_root) {
+        _root->setOpacity(0);
+        _root->runAction(engine::FadeIn::create(FADE_SECONDS));
+    }
+    AdManager::getInstance()->hideAllPanelView();
+    GameManager::getInstance()->beginIgnoringInteractionEvents(FADE_SECONDS);
+    runAction(engine::FadeTo::create(FADE_SECONDS, VEIL_OPACITY));
+    setupButtons();
+    return true;
+}
+
+engine::Button* MenuLayer::button(const char* name) const {
+    return findSceneChild<engine::Button>(_root, name, Names::NAME);
+}
+
+void MenuLayer::setupButtons() {
+    setWidgetEvent(_close, [this] {
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, NO_BTN_VOLUME);
+        close();
+        runAction(engine::Sequence::create(engine::DelayTime::create(MOVIE_HIDE_DELAY),
+                                           engine::CallFunc::create([] { AdManager::getInstance()->hideNativeMovie(); }),
+                                           nullptr));
+    });
+    setWidgetEvent(_back, [this] {
+        _back->setTouchEnabled(false);
+        SoundManager::getInstance()->stopMusic();
+        SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
+        playYes();
+        AdManager::getInstance()->hideAllPanelView();
+        setTag(LEFT_TAG);
+    });
+    setWidgetEvent(_hint, [] {
+        playYes();
+        ProgressManager::getInstance()->provideIncentive();
+    });
+    setWidgetEvent(_retry, [this] { showNewGameConfirmation(); });
+    setWidgetEvent(_setting, [this] { showSettings(); });
+    setWidgetEvent(_memo, [] { MemoManager::getInstance()->show(); });
+
+    engine::Button* const linkButtons[] = {_otherApp, _share, _review, _aboutAs, _line};
+    static_assert(std::size(linkButtons) == std::size(LINKS), "one button per link");
+    for (size_t i = 0; i < std::size(LINKS); ++i) {
+        const Link link = LINKS[i];
+        setWidgetEvent(linkButtons[i], [this, link] {
+            jumpUrl(link.url);
+            if (link.sound) playYes();
+        });
+    }
+}
+
+void MenuLayer::setWidgetEvent(engine::Widget* widget, const std::function<void()>& action) {
+    if (!widget) return;
+    widget->addTouchEventListener([action](engine::Ref*, engine::Widget::TouchEventType type) {
+        if (type == engine::Widget::TouchEventType::ENDED) action();
+    });
+}
+
+void MenuLayer::jumpUrl(const std::string& url) {
+    if (urlOpener()) {
+        urlOpener()(url);
+    } else {
+        NativeLauncher::jumpUrl(url);
+    }
+}
+
+void MenuLayer::showNewGameConfirmation() {
+    playYes();
+    GameManager::getInstance()->beginIgnoringInteractionEvents(NEW_GAME_BLOCK_SECONDS);
+    FrameLayer* box = FrameLayer::createWithText(FrameLayer::YES_NO_BUTTONS, MessageConstants::FrameLayer::NEW_GAME,
+                                                 FrameLayer::fileName::WARNING);
+    if (!box) {
+        engine::log("%s: no confirmation can be shown; no new game", Names::NAME);
+        return;
+    }
+    box->setTouchEvent([] {
+        ProgressManager::getInstance()->resetAllData();
+        SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
+        SoundManager::getInstance()->stopMusic();
+    });
+    if (engine::Application::getInstance()->getCurrentLanguage() != engine::LanguageType::JAPANESE) {
+        box->setMessage(MessageConstants::FrameLayer::EN_NEW_GAME);
+    }
+    box->show();
+}
+
+void MenuLayer::showSettings() {
+    AdManager::getInstance()->hideNativeMovie();
+    engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
+    SettingLayer* settings = SettingLayer::create();
+    if (scene && settings) {
+        scene->addChild(settings);
+    } else {
+        engine::log("%s: the sound settings cannot be shown", Names::NAME);
+    }
+    playYes();
+}
+
+void MenuLayer::close() {
+    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    if (_root) _root->runAction(engine::FadeOut::create(FADE_SECONDS));
+    runAction(engine::Sequence::create(engine::FadeOut::create(FADE_SECONDS), engine::CallFunc::create([this] {
+                                           removeFromParent();
+                                           GameManager::getInstance()->endIgnoringInteractionEvents();
+                                       }),
+                                       nullptr));
+}
+
+void MenuLayer::showTutorialLayer() {
+    runAction(engine::Sequence::create(engine::DelayTime::create(TUTORIAL_DELAY), engine::CallFunc::create([this] {
+                                           GameManager::getInstance()->showTutorialLayer();
+                                           close();
+                                       }),
+                                       nullptr));
+}
