@@ -3,6 +3,7 @@
 #include "Common/BaseLayer.h"
 #include "Common/SharedInstance.h"
 #include "Manager/SceneManager.h"
+#include "Scene/GameScene.h"
 #include "Scene/TutorialLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
@@ -67,6 +68,11 @@ void GameManager::showTutorialLayer() {
         return;
     }
     if (TutorialLayer* tutorial = TutorialLayer::create()) scene->addChild(tutorial);
+}
+
+void GameManager::setGameSceneTouchEnabled(bool enabled) {
+    if (auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene()))
+        scene->setTouchBlockEnabled(enabled);
 }
 
 const char* GameManager::getFontName() {

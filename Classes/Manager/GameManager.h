@@ -47,6 +47,10 @@ public:
     // A new tutorial on the current scene.
     void showTutorialLayer();
 
+    // The play screen's back button touchable (or not) while it is the current scene;
+    // nothing on any other scene.
+    void setGameSceneTouchEnabled(bool enabled);
+
     // For labels whose text the code sets.
     static const char* getFontName();
 

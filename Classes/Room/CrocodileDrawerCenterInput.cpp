@@ -1,0 +1,3 @@
+#include "Room/CrocodileDrawerCenterInput.h"
+
+bool CrocodileDrawerCenterInput::isRequirementMet() const { return used(REQUIRED_ITEM); }
