@@ -61,11 +61,6 @@ void GameManager::createTouchBlockLayer(float seconds) {
                                                              nullptr));
 }
 
-void GameManager::setGameSceneTouchEnabled(bool enabled) {
-    if (auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene()))
-        scene->setTouchBlockEnabled(enabled);
-}
-
 void GameManager::showTutorialLayer() {
     engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
     if (!scene) {
@@ -73,6 +68,11 @@ void GameManager::showTutorialLayer() {
         return;
     }
     if (TutorialLayer* tutorial = TutorialLayer::create()) scene->addChild(tutorial);
+}
+
+void GameManager::setGameSceneTouchEnabled(bool enabled) {
+    if (auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene()))
+        scene->setTouchBlockEnabled(enabled);
 }
 
 const char* GameManager::getFontName() {

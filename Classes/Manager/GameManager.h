@@ -44,11 +44,12 @@ public:
     // A blocker of its own, removed after `seconds`; ends of the held one leave it.
     void createTouchBlockLayer(float seconds);
 
+    // A new tutorial on the current scene.
+    void showTutorialLayer();
+
     // The play screen's back button touchable (or not) while it is the current scene;
     // nothing on any other scene.
     void setGameSceneTouchEnabled(bool enabled);
-    // A new tutorial on the current scene.
-    void showTutorialLayer();
 
     // For labels whose text the code sets.
     static const char* getFontName();

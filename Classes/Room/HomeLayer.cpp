@@ -7,6 +7,7 @@
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Room/BoardInput.h"
+#include "Room/Closeup/Door.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
@@ -149,7 +150,7 @@ void HomeLayer::setupLeftObjects() {
     leftOpen = fetch(LEFT, Name::OPEN);
     leftEscape = fetch(LEFT, Name::ESCAPE);
 
-    bindCloseUp(leftDoor, "Door", nullptr);
+    bindCloseUp(leftDoor, "Door", [] () -> ObjectLayer* { return Door::create(); });
     bindCloseUp(leftObj, "Tricycle", nullptr);
     bindCloseUp(leftDrawer, "CrocodileView", nullptr);
     bindCloseUp(leftStar, "CurryView", nullptr);

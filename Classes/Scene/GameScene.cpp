@@ -9,6 +9,7 @@
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
+#include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "Manager/TimeManager.h"
@@ -58,7 +59,7 @@ GameScene::~GameScene() {
     NativeLauncher::hideFooterBanner();
     RedRemocon::batteryCount = 0;
     BlueRemocon::batteryCount = 0;
-    // The memo pad's MemoManager::enabled goes down here once the memo pad is in the game.
+    MemoManager::getInstance()->enabled = false;
     save();
 }
 
@@ -122,7 +123,7 @@ void GameScene::startStep() {
     } else {
         NativeLauncher::showFooterBanner();
         NativeLauncher::showHeaderBanner();
-        // MemoManager::enabled goes up here once the memo pad is in the game.
+        MemoManager::getInstance()->enabled = true;
     }
     // A save with every animal found but no clear scene reached (the process died
     // in the last second) goes on to the clear scene now.
@@ -192,8 +193,7 @@ void GameScene::touch(const engine::Vec2& point) {
 void GameScene::touchMoved(const engine::Vec2& point) {
     if (ObjectLayer* top = topView()) top->touchMoved(point);
     if (_swipeStart.x > SWIPE_EDGE && _swipeStart.x - point.x > SWIPE_DISTANCE) {
-        // MemoManager::show() opens the memo pad here once it is in the game.
-        engine::log("GameScene: the memo pad (MemoManager::show) is not in the game yet");
+        MemoManager::getInstance()->show();
     }
 }
 

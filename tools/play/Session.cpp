@@ -18,6 +18,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/Texture.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -45,6 +46,8 @@ Session::Session(const Options& options, const std::string& scriptDir) : _option
 
 Session::~Session() {
     if (_application) engine::Application::getInstance()->setDelegate(nullptr);
+    // Joins the picture loader, so no thread is left posting while the process exits.
+    engine::TextureCache::destroyInstance();
     // The game's singletons outlive this object; only the folder is ours to clean.
     if (_ownsSave && !_saveDir.empty()) {
         std::error_code ec;

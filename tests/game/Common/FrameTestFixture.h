@@ -14,6 +14,7 @@
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
+#include "Manager/MemoManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
@@ -83,6 +84,7 @@ protected:
         SceneManager::destroyInstanceForTests();
         GameManager::destroyInstanceForTests();
         GameManager::isTouch = false;
+        MemoManager::destroyInstanceForTests();
         SoundManager::destroyInstanceForTests();
         AdManager::destroyInstanceForTests();
         TextureManager::destroyInstanceForTests();

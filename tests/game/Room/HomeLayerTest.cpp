@@ -362,7 +362,6 @@ TEST_F(HomeLayerPlayTest, EveryTapTargetCanBeReachedAndNamesTheCloseUpItWouldOpe
         {BACK, "sweater", "SweaterDoor"},
         {BACK, "drawer", "RainbowDrawerView"},
         {BACK, "box", "MerryGoRound"},
-        {LEFT, "door", "Door"},
         {LEFT, "obj", "Tricycle"},
         {LEFT, "drawer", "CrocodileView"},
         {LEFT, "star", "CurryView"},

@@ -1,6 +1,11 @@
 #include "Scene/GameScene.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include "engine/Audio.h"
+#include "Manager/SoundManager.h"
+#include "Manager/MemoManager.h"
+#include "Scene/MemoLayer.h"
 
 #include "Common/FrameLayer.h"
 #include "Common/Interface.h"
@@ -25,6 +30,13 @@ protected:
         GameScene* game = runGame();
         stepFor(GameScene::START_DELAY + 0.1f);
         return game;
+    }
+    // The memo pad plays its paper sound each time it slides in.
+    static size_t memoSlides() {
+        const auto& effects = engine::Audio::getInstance()->getPlayedEffects();
+        return static_cast<size_t>(std::count_if(effects.begin(), effects.end(), [](const engine::Audio::Effect& e) {
+            return e.name == SoundManager::fileName::PAPER;
+        }));
     }
     GameScene* game = nullptr;
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
@@ -262,11 +274,12 @@ TEST_F(GameSceneTest, EveryTouchReachesTheTopViewAndIsCountedUnlessTheMenuOrTuto
     EXPECT_EQ(settings()->getIntegerForKey(DataManager::TOUCH_COUNT), 8);
 }
 
-TEST_F(GameSceneTest, OnlyALeftwardSwipeFromTheRightEdgeAsksForTheMemoPad) {
+TEST_F(GameSceneTest, OnlyALeftwardSwipeFromTheRightEdgeOpensTheMemoPad) {
     game = startGame();
+    ASSERT_TRUE(MemoManager::getInstance()->enabled);  // raised by the start step
     struct Case {
         float startX, endX;
-        size_t asks;
+        size_t opens;
     } cases[] = {
         {630, 595, 0},  // 35 points: not yet
         {630, 589, 1},  // more than 40
@@ -275,20 +288,33 @@ TEST_F(GameSceneTest, OnlyALeftwardSwipeFromTheRightEdgeAsksForTheMemoPad) {
         {630, 700, 0},  // rightward
     };
     for (const Case& c : cases) {
-        engine::LogCapture log;
+        size_t before = memoSlides();
         engine::TouchInjector::began(Vec2(c.startX, 500));
         engine::TouchInjector::moved(Vec2(c.endX, 500));
         engine::TouchInjector::ended(Vec2(c.endX, 500));
-        EXPECT_EQ(log.count("MemoManager::show"), c.asks) << c.startX << " to " << c.endX;
+        EXPECT_EQ(memoSlides() - before, c.opens) << c.startX << " to " << c.endX;
+        stepFor(1.0f);  // past the slide's input block
+        if (MemoLayer* pad = MemoManager::getInstance()->getMemoLayer(); pad && pad->isVisible()) {
+            pad->close();
+            stepFor(1.0f);
+        }
     }
+}
 
-    // Every further move that passes asks again.
-    engine::LogCapture log;
+TEST_F(GameSceneTest, TheMemoPadStaysClosedToSwipesUntilTheStartStepAndAfterTheScene) {
+    game = runGame();
     engine::TouchInjector::began(Vec2(630, 500));
-    engine::TouchInjector::moved(Vec2(580, 500));
-    engine::TouchInjector::moved(Vec2(570, 500));
-    engine::TouchInjector::ended(Vec2(570, 500));
-    EXPECT_EQ(log.count("MemoManager::show"), 2u);
+    engine::TouchInjector::moved(Vec2(500, 500));
+    engine::TouchInjector::ended(Vec2(500, 500));
+    EXPECT_EQ(memoSlides(), 0u);
+    EXPECT_EQ(MemoManager::getInstance()->getMemoLayer(), nullptr);
+
+    stepFor(GameScene::START_DELAY + 0.1f);
+    EXPECT_TRUE(MemoManager::getInstance()->enabled);
+    director()->replaceScene(engine::Scene::create());
+    stepFor(0.1f);
+    game = nullptr;
+    EXPECT_FALSE(MemoManager::getInstance()->enabled);
 }
 
 TEST_F(GameSceneTest, ACancelledTouchForgetsTheSwipeStartWithoutTellingTheTopView) {
@@ -297,9 +323,8 @@ TEST_F(GameSceneTest, ACancelledTouchForgetsTheSwipeStartWithoutTellingTheTopVie
     game->touch(Vec2(630, 500));
     game->touchCancelled(Vec2(630, 500));
     EXPECT_EQ(view->getTouchPoint(), Vec2(630, 300));
-    engine::LogCapture log;
     game->touchMoved(Vec2(500, 500));
-    EXPECT_EQ(log.count("MemoManager::show"), 0u);
+    EXPECT_EQ(memoSlides(), 0u);
 }
 
 TEST_F(GameSceneTest, ItsCountersAreSavedOnLeavingAndPlayTimeGrowsEveryFrame) {
@@ -368,7 +393,7 @@ TEST_F(GameSceneTest, TheDelayedMessageBoxComesAfterASecondWithTheHintIconAndRun
     EXPECT_EQ(ran, 1);
 }
 
-TEST_F(GameSceneTest, BackgroundOnThePlayScreenSavesTablesAndPausesTheMusicForegroundResumesIt) {
+TEST_F(GameSceneTest, BackgroundOnThePlayScreenSavesTablesAndCountersAndPausesTheMusicForegroundResumesIt) {
     launch();
     director()->replaceScene(SceneManager::getInstance()->scene(SceneManager::GAME));
     game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene());
@@ -381,6 +406,7 @@ TEST_F(GameSceneTest, BackgroundOnThePlayScreenSavesTablesAndPausesTheMusicForeg
     background();
     EXPECT_TRUE(audio()->isMusicPaused());
     EXPECT_TRUE(std::ifstream(writablePath() + "Item.csv").good());
+    EXPECT_EQ(settings()->getIntegerForKey(DataManager::TOUCH_COUNT), 2);
     foreground();
     EXPECT_TRUE(audio()->isMusicPlaying());
 }

@@ -114,6 +114,15 @@ TEST_F(DoorTest, TheSwatchesShowWhatIsDialledUntilThePadIsSolvedThenTheAnswer) {
                   DoorInput::getColor(DoorInput::CORRECT_COLOR_TYPES[static_cast<size_t>(n - 1)]));
 }
 
+TEST_F(DoorTest, TheRoomsLeftWallOpensTheDoor) {
+    ObjectLayer* room = game->getObjectLayers().front();
+    stepFor(2.1f);  // the footer in place
+    room->switchThePoint(ObjectLayer::PREVIOUS);
+    stepFor(0.3f);
+    tapOn(room->getPoints().at(3)->getChildByName("door"));
+    EXPECT_NE(dynamic_cast<Door*>(top()), nullptr);
+}
+
 TEST_F(DoorTest, TheObjectOpensItsCloseUpAndThePadEntryThePad) {
     pushDoor();
     tapOn(part("obj"));
