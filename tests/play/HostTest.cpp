@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../game/Common/FrameTestFixture.h"
+#include "CommandTable.h"
 #include "Player.h"
 #include "Script.h"
 #include "Session.h"
@@ -72,10 +73,17 @@ TEST_F(HostTest, WithAJvmTheNativeCallbacksComeFromJava) {
 
 TEST_F(HostTest, WithoutAJvmTheHostChecksAndCallbacksSaySo) {
     if (play::Host::available()) GTEST_SKIP() << "this build has a JVM";
-    for (const char* line : {"expect host push\n", "expect not host push\n", "host provideIncentive\n"}) {
-        const Played played = play(line);
-        EXPECT_EQ(played.status, play::Player::FAILED) << line;
-        EXPECT_NE(played.err.find(play::Host::NONE), std::string::npos) << line << played.err;
+    play::Options options;
+    play::Session session(options, "");
+    for (const char* text : {"expect host push", "expect not host push", "host provideIncentive"}) {
+        const play::Script script = play::Script::parse(text);
+        play::Call call;
+        std::string error;
+        const play::Command* command = play::CommandTable::match(script.lines().front(), call, error);
+        ASSERT_NE(command, nullptr) << error;
+        const play::Outcome outcome = command->run(session, call);
+        EXPECT_FALSE(outcome.passes(call.negated)) << text;
+        EXPECT_EQ(outcome.found, play::Host::NONE) << text;
     }
 }
 
