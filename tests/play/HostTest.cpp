@@ -5,35 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "../game/Common/FrameTestFixture.h"
 #include "CommandTable.h"
-#include "Player.h"
-#include "Script.h"
-#include "Session.h"
+#include "PlayFixture.h"
 
 namespace {
 
-struct Played {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-class HostTest : public FrameTest {
-protected:
-    Played play(const std::string& text) {
-        play::Options options;
-        play::Session session(options, "");
-        std::string error;
-        EXPECT_TRUE(session.prepare(error)) << error;
-        std::ostringstream out, err;
-        play::Player player(session, "s.txt", out, err);
-        const int status = player.run(play::Script::parse(text), 0);
-        return {status, out.str(), err.str()};
-    }
-};
+using HostTest = PlayTest;
 
 TEST_F(HostTest, WithAJvmEveryHostCallIsPrintedAfterTheCommandThatMadeIt) {
     if (!play::Host::available()) GTEST_SKIP() << "no JVM in this build";

@@ -4,17 +4,11 @@
 
 #include <sstream>
 
-#include "../game/Common/FrameTestFixture.h"
+#include "PlayFixture.h"
 #include "Script.h"
 #include "Session.h"
 
 namespace {
-
-struct Played {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 // Checking a script needs no game: only the command table.
 Played validate(const std::string& text) {
@@ -42,24 +36,11 @@ TEST(PlayerTest, ChecksEveryLineBeforeAnythingRuns) {
     EXPECT_NE(late.err.find("only at the top"), std::string::npos) << late.err;
 }
 
-// The real game, launched in this process.
-class PlayerRunTest : public FrameTest {
+// The real game, launched in this process; the host's calls are not what these
+// tests are about.
+class PlayerRunTest : public PlayTest {
 protected:
-    Played play(const std::string& text, int resumeAfter = 0) {
-        play::Options options;
-        play::Session session(options, "");
-        std::string error;
-        EXPECT_TRUE(session.prepare(error)) << error;
-        std::ostringstream out, err;
-        play::Player player(session, "s.txt", out, err);
-        const int status = player.run(play::Script::parse(text), resumeAfter);
-        // The Java host's calls, where the build has one, are not what these tests are about.
-        std::istringstream lines(out.str());
-        std::string printed;
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("    host: ", 0) != 0) printed += line + "\n";
-        return {status, printed, err.str()};
-    }
+    Played play(const std::string& text, int resumeAfter = 0) { return PlayTest::play(text, resumeAfter, false); }
 };
 
 TEST_F(PlayerRunTest, PrintsEachLineAndStopsAtTheFirstFailedCheck) {

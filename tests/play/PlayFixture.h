@@ -1,0 +1,38 @@
+#pragma once
+// A script played on the real game launched in this process (one launch a test),
+// with what the player printed and what it reported.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "../game/Common/FrameTestFixture.h"
+#include "Player.h"
+#include "Script.h"
+#include "Session.h"
+
+struct Played {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class PlayTest : public FrameTest {
+protected:
+    // With `hostLines` false the Java host's calls, where the build has one, are
+    // left out of `out`.
+    Played play(const std::string& text, int resumeAfter = 0, bool hostLines = true) {
+        play::Options options;
+        play::Session session(options, "");
+        std::string error;
+        EXPECT_TRUE(session.prepare(error)) << error;
+        std::ostringstream out, err;
+        play::Player player(session, "s.txt", out, err);
+        const int status = player.run(play::Script::parse(text), resumeAfter);
+        std::istringstream lines(out.str());
+        std::string printed;
+        for (std::string line; std::getline(lines, line);)
+            if (hostLines || line.rfind("    host: ", 0) != 0) printed += line + "\n";
+        return {status, printed, err.str()};
+    }
+};
