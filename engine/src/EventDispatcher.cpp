@@ -11,17 +11,6 @@ namespace engine {
 
 namespace {
 
-// Nodes of a tree in drawing order: children below z 0, the node, the rest.
-void collectInDrawingOrder(Node* node, bool includeHidden, std::vector<Node*>& out) {
-    if (!includeHidden && !node->isVisible()) return;
-    const auto& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
-        collectInDrawingOrder(children.at(i), includeHidden, out);
-    out.push_back(node);
-    for (; i < children.size(); ++i) collectInDrawingOrder(children.at(i), includeHidden, out);
-}
-
 void releaseAll(std::vector<EventListener*>& listeners) {
     std::vector<EventListener*> old;
     old.swap(listeners);

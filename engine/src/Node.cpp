@@ -466,4 +466,14 @@ void Node::setPhysicsBody(PhysicsBody* body) {
     }
 }
 
+void collectInDrawingOrder(Node* node, bool includeHidden, std::vector<Node*>& out) {
+    if (!includeHidden && !node->isVisible()) return;
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
+        collectInDrawingOrder(children.at(i), includeHidden, out);
+    out.push_back(node);
+    for (; i < children.size(); ++i) collectInDrawingOrder(children.at(i), includeHidden, out);
+}
+
 }  // namespace engine

@@ -11,17 +11,6 @@ namespace {
 
 using engine::Node;
 
-// Children below z 0, the node, the rest: the engine's drawing order.
-void collectInDrawingOrder(Node* node, bool includeHidden, std::vector<Node*>& out) {
-    if (!includeHidden && !node->isVisible()) return;
-    const auto& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
-        collectInDrawingOrder(children.at(i), includeHidden, out);
-    out.push_back(node);
-    for (; i < children.size(); ++i) collectInDrawingOrder(children.at(i), includeHidden, out);
-}
-
 // Drawn last is on top; a higher global z comes before all of a lower one.
 void putTopFirst(std::vector<Node*>& drawn) {
     std::reverse(drawn.begin(), drawn.end());
@@ -62,7 +51,7 @@ std::vector<std::string> PathResolver::split(const std::string& path) {
 std::vector<Node*> PathResolver::drawnOnTopFirst(Node* root, Visibility visibility) {
     std::vector<Node*> drawn;
     if (!root) return drawn;
-    collectInDrawingOrder(root, visibility == Visibility::ANY, drawn);
+    engine::collectInDrawingOrder(root, visibility == Visibility::ANY, drawn);
     drawn.erase(std::remove(drawn.begin(), drawn.end(), root), drawn.end());
     putTopFirst(drawn);
     return drawn;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Types.h"
@@ -227,5 +228,9 @@ private:
 
     PhysicsBody* _physicsBody = nullptr;
 };
+
+// The nodes of a tree in drawing order (children below z 0, the node, the rest);
+// hidden subtrees are left out unless asked for. Drawn last is on top.
+void collectInDrawingOrder(Node* root, bool includeHidden, std::vector<Node*>& out);
 
 }  // namespace engine
