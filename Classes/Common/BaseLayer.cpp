@@ -1,5 +1,6 @@
 #include "Common/BaseLayer.h"
 
+#include "Common/TouchForwarding.h"
 #include "Manager/GameManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -17,14 +18,7 @@ BaseLayer::~BaseLayer() {
 bool BaseLayer::init(const engine::Color4B& color) {
     if (!engine::LayerColor::initWithColor(color)) return false;
     if (_listener) return true;  // initialised once already
-    _listener = engine::EventListenerTouchOneByOne::create();
-    _listener->retain();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    _listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    _listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    _listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener, this);
+    _listener = TouchForwarding::listen(this, true);
     return true;
 }
 

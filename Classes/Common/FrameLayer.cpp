@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/ChildLookup.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/GameManager.h"
@@ -24,12 +25,9 @@ bool isJapanese() {
     return engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE;
 }
 
-// A child the box needs; a missing one is logged with its name.
 template <class T>
-T* childOf(engine::Node* parent, const char* name) {
-    T* child = parent ? parent->getChildByName<T*>(name) : nullptr;
-    if (!child) engine::log("FrameLayer: \"%s\" has no child \"%s\"", Constants::FrameLayer::NAME, name);
-    return child;
+T* childOf(const engine::Node* parent, const char* name) {
+    return ChildLookup::byName<T>(parent, name, "FrameLayer");
 }
 
 }  // namespace

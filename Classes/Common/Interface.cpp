@@ -1,6 +1,7 @@
 #include "Common/Interface.h"
 
 #include "Common/Scene.h"
+#include "Common/TouchForwarding.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 
@@ -17,13 +18,7 @@ Interface::~Interface() {
 bool Interface::init() {
     if (!engine::Node::init()) return false;
     _scene = nullptr;
-    _listener = engine::EventListenerTouchOneByOne::create();
-    _listener->retain();
-    _listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    _listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    _listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    _listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener, this);
+    _listener = TouchForwarding::listen(this, false);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Scene/ClearScene.h"
 
+#include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/CsvData.h"
 #include "Common/FrameLayer.h"
@@ -29,15 +30,9 @@ engine::LanguageType language() { return engine::Application::getInstance()->get
 bool isJapanese() { return language() == engine::LanguageType::JAPANESE; }
 bool isKorean() { return language() == engine::LanguageType::KOREAN; }
 
-// A child the scene needs; a missing one (or one of another kind) is logged by name.
 template <class T>
 T* childOf(const engine::Node* parent, const char* name) {
-    if (!parent) return nullptr;
-    T* child = parent->getChildByName<T*>(name);
-    if (!child)
-        engine::log("ClearScene: \"%s\" has no %s child \"%s\"", Constants::ClearScene::NAME,
-                    parent->getName().c_str(), name);
-    return child;
+    return ChildLookup::byName<T>(parent, name, "ClearScene");
 }
 
 // Bonus animals found: got rows 1101 to 1199 of the item table.

@@ -1,7 +1,7 @@
 #include "Scene/HintViewLayer.h"
 
 #include "Common/CsvData.h"
-#include "Common/SceneChild.h"
+#include "Common/ChildLookup.h"
 #include "Common/Hint.h"
 #include "Constants/Constants.h"
 #include "Constants/CsvConstants.h"
@@ -64,9 +64,9 @@ bool HintViewLayer::init(Hint* hint) {
     setPositionY(LAYER_Y);
     runAction(engine::FadeIn::create(FADE_SECONDS));
 
-    _card = findSceneChild<engine::Sprite>(_root, Names::TEXTURE, Names::NAME);
-    _closeButton = findSceneChild<engine::Button>(_card, Names::CLOSE, Names::NAME);
-    _text = findSceneChild<engine::Text>(_card, Names::TEXT, Names::NAME);
+    _card = ChildLookup::byName<engine::Sprite>(_root, Names::TEXTURE, Names::NAME);
+    _closeButton = ChildLookup::byName<engine::Button>(_card, Names::CLOSE, Names::NAME);
+    _text = ChildLookup::byName<engine::Text>(_card, Names::TEXT, Names::NAME);
     if (_card) {
         _card->setOpacity(0);
         _card->runAction(engine::FadeIn::create(FADE_SECONDS));

@@ -1,6 +1,6 @@
 #include "Scene/MemoLayer.h"
 
-#include "Common/SceneChild.h"
+#include "Common/ChildLookup.h"
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
@@ -25,7 +25,7 @@ constexpr float PAPER_FACTOR = 0.7f;
 
 template <class T = engine::Widget>
 T* child(const engine::Node* parent, const char* name) {
-    return findSceneChild<T>(parent, name, "MemoLayer");
+    return ChildLookup::byName<T>(parent, name, "MemoLayer");
 }
 
 engine::ActionInterval* eased(engine::ActionInterval* action) {

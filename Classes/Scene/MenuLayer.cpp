@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "Common/FrameLayer.h"
-#include "Common/SceneChild.h"
+#include "Common/ChildLookup.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/GameManager.h"
@@ -90,7 +90,7 @@ bool MenuLayer::init() {
 }
 
 engine::Button* MenuLayer::button(const char* name) const {
-    return findSceneChild<engine::Button>(_root, name, Names::NAME);
+    return ChildLookup::byName<engine::Button>(_root, name, Names::NAME);
 }
 
 void MenuLayer::setupButtons() {

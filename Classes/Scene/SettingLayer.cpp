@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Common/SceneChild.h"
+#include "Common/ChildLookup.h"
 #include "Constants/Constants.h"
 #include "Manager/DataManager.h"
 #include "Manager/SoundManager.h"
@@ -20,7 +20,7 @@ namespace Names = Constants::SettingLayer;
 
 template <class T = engine::Widget>
 T* child(const engine::Node* parent, const char* name) {
-    return findSceneChild<T>(parent, name, "SettingLayer");
+    return ChildLookup::byName<T>(parent, name, "SettingLayer");
 }
 
 }  // namespace

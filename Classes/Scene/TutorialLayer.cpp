@@ -1,7 +1,7 @@
 #include "Scene/TutorialLayer.h"
 
 #include "Common/FrameLayer.h"
-#include "Common/SceneChild.h"
+#include "Common/ChildLookup.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/GameManager.h"
@@ -54,7 +54,7 @@ bool TutorialLayer::init() {
     ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION);
 
     for (const Page& page : PAGES) {
-        if (auto* view = findSceneChild<engine::ImageView>(root, page.child, Names::NAME)) _pages.push_back(view);
+        if (auto* view = ChildLookup::byName<engine::ImageView>(root, page.child, Names::NAME)) _pages.push_back(view);
     }
 
     if (_pages.empty()) {

@@ -1,6 +1,7 @@
 #include "engine/FileUtils.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +94,25 @@ std::string temporaryPathFor(const std::string& fullPath) {
     return (target.parent_path() / name).string();
 }
 
+// Temporaries of `fullPath` left by writers that died mid-write: another process's
+// whose PID is no longer alive. Ours and a live writer's may still be renamed.
+void removeStaleTemporaries(const std::string& fullPath) {
+    const fs::path target(fullPath);
+    const std::string prefix = "." + target.filename().string() + ".tmp.";
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        char* after = nullptr;
+        const long pid = std::strtol(rest.c_str(), &after, 10);
+        if (after == rest.c_str() || *after != '.' || pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
 bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) {
     if (fullPath.empty() || fullPath.back() == '/') {
         log("FileUtils: cannot write '%s': not a file name", fullPath.c_str());
@@ -124,6 +144,7 @@ bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) 
         log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(err));
         return false;
     }
+    removeStaleTemporaries(fullPath);
     // Make the rename itself durable; the data is already safe if this fails.
     std::string folder = fs::path(fullPath).parent_path().string();
     int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -196,6 +196,40 @@ TEST_F(FileUtilsTest, WriterKilledMidWriteLeavesAWholeFile) {
     }
 }
 
+// A writer killed mid-write leaves its temporary behind: the next write of the same
+// file removes those of dead processes and leaves those that may still be renamed.
+TEST_F(FileUtilsTest, WritingAFileRemovesItsTemporariesLeftByDeadWriters) {
+    pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    pid_t alive = fork();
+    ASSERT_GE(alive, 0);
+    if (alive == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string folder = fu->getWritablePath();
+    const std::string deadPid = std::to_string(dead), alivePid = std::to_string(alive);
+    const struct {
+        std::string name;
+        bool kept;
+    } cases[] = {
+        {".Item.csv.tmp." + deadPid + ".0", false},
+        {".Item.csv.tmp." + deadPid + ".7", false},
+        {".Item.csv.tmp." + alivePid + ".0", true},                   // another writer, still at work
+        {".Item.csv.tmp." + std::to_string(getpid()) + ".99", true},  // another thread of ours
+        {".Condition.csv.tmp." + deadPid + ".0", true},               // another file's
+        {".Item.csv.tmp.x.0", true},                                  // not ours to judge
+    };
+    for (const auto& c : cases) put(folder + c.name, "half");
+    ASSERT_TRUE(fu->writeStringToFile("whole", folder + "Item.csv"));
+    kill(alive, SIGKILL);
+    waitpid(alive, nullptr, 0);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(folder + c.name), c.kept) << c.name;
+    EXPECT_EQ(slurp(folder + "Item.csv"), "whole");
+}
+
 TEST_F(FileUtilsTest, RemoveFileAndCreateDirectory) {
     EXPECT_TRUE(fu->createDirectory(dir.file("a/b/c")));
     EXPECT_TRUE(fs::is_directory(dir.file("a/b/c")));

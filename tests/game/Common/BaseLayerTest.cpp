@@ -21,17 +21,7 @@ public:
     int moved = 0, ended = 0, cancelled = 0;
 };
 
-class BaseLayerTest : public FrameTest {
-protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        content = runContent();
-        probe = TouchProbe::create();
-        content->addChild(probe);
-    }
-    RecordingContent* content = nullptr;
-    TouchProbe* probe = nullptr;
-};
+class BaseLayerTest : public ProbedContentTest {};
 
 TEST_F(BaseLayerTest, ATransparentLayerTakesEveryTapInsideTheWindowFromWhatLiesBeneath) {
     BaseLayer* layer = BaseLayer::create();

@@ -24,14 +24,11 @@ const Vec2 YES(190, 428);
 const Vec2 NO(450, 428);
 const Vec2 OK(320, 428);
 
-class FrameLayerTest : public FrameTest {
+class FrameLayerTest : public ProbedContentTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
+        ProbedContentTest::SetUp();
         engine::MainThread::adoptCurrentThread();
-        content = runContent();
-        probe = TouchProbe::create();
-        content->addChild(probe);
     }
     void TearDown() override {
         NativeCallbacks::setShowFrameLayerHandler(nullptr);
@@ -48,8 +45,6 @@ protected:
         for (const auto& e : engine::Audio::getInstance()->getPlayedEffects()) names.push_back(e.name);
         return names;
     }
-    RecordingContent* content = nullptr;
-    TouchProbe* probe = nullptr;
 };
 
 TEST_F(FrameLayerTest, TheBoxFadesInOnTheCurrentSceneAndHoldsEveryChildOfItsFile) {

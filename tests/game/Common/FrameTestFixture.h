@@ -121,3 +121,16 @@ protected:
         return SceneManager::getInstance()->scene(type);
     }
 };
+
+// A running content layer with a touch probe beneath whatever a test lays over it.
+class ProbedContentTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        content = runContent();
+        probe = TouchProbe::create();
+        content->addChild(probe);
+    }
+    RecordingContent* content = nullptr;
+    TouchProbe* probe = nullptr;
+};

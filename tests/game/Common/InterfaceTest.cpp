@@ -11,19 +11,14 @@ using Lines = std::vector<std::string>;
 using engine::TouchInjector;
 using engine::Vec2;
 
-class InterfaceTest : public FrameTest {
+class InterfaceTest : public ProbedContentTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
-        content = runContent();
-        probe = TouchProbe::create();
-        content->addChild(probe);
+        ProbedContentTest::SetUp();
         forwarder = Interface::create();
         forwarder->setGlobalZOrder(255);
         content->addChild(forwarder);
     }
-    RecordingContent* content = nullptr;
-    TouchProbe* probe = nullptr;
     Interface* forwarder = nullptr;
 };
 

@@ -14,14 +14,8 @@ namespace {
 
 using engine::Vec2;
 
-class AnimatorTest : public FrameTest {
+class AnimatorTest : public ProbedContentTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        content = runContent();
-        probe = TouchProbe::create();
-        content->addChild(probe);
-    }
     engine::ClippingNode* iris() const {
         for (engine::Node* child : content->getChildren())
             if (auto* clip = dynamic_cast<engine::ClippingNode*>(child)) return clip;
@@ -29,8 +23,6 @@ protected:
     }
     float circleScale() const { return iris()->getStencil()->getScale(); }
 
-    RecordingContent* content = nullptr;
-    TouchProbe* probe = nullptr;
 };
 
 TEST_F(AnimatorTest, TheIrisIsAnInvertedCircleOverATealCoverOfTheWindow) {

@@ -11,13 +11,10 @@ namespace {
 
 using engine::Vec2;
 
-class GameManagerTest : public FrameTest {
+class GameManagerTest : public ProbedContentTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
-        content = runContent();
-        probe = TouchProbe::create();
-        content->addChild(probe);
+        ProbedContentTest::SetUp();
         // The play screen's forwarding layer, which blockers must beat too.
         Interface* forwarder = Interface::create();
         forwarder->setGlobalZOrder(255);
@@ -36,8 +33,6 @@ protected:
     }
     size_t blockers() const { return childrenOfType<BaseLayer>(content); }
 
-    RecordingContent* content = nullptr;
-    TouchProbe* probe = nullptr;
 };
 
 TEST_F(GameManagerTest, TheHeldBlockerCoversTheScreenAboveEverythingAndIsLaidOnce) {

@@ -177,7 +177,7 @@ TEST_F(ClearSceneTest, NormalEndingThePromptThenTheTextAgainThenTheMessageThenTh
     stepFor(2.1f);
     EXPECT_EQ(director()->getRunningScene(), SceneManager::getInstance()->getCurrentScene()->getParent());
     EXPECT_EQ(titlesBuilt, 1);
-    EXPECT_EQ(log.count("ClearScene: \"ClearScene.csb\" has no"), 0u);  // the pack holds every child
+    EXPECT_EQ(log.count("ClearScene: child"), 0u);  // the pack holds every child
 }
 
 TEST_F(ClearSceneTest, PerfectEndingThePromptThenATapAnywhereOnTheFadedPanelReturnsToTheTitle) {
@@ -211,7 +211,7 @@ TEST_F(ClearSceneTest, PerfectEndingThePromptThenATapAnywhereOnTheFadedPanelRetu
     EXPECT_FALSE(scene->getPanel()->isTouchEnabled());
     stepFor(2.1f);
     EXPECT_EQ(titlesBuilt, 1);
-    EXPECT_EQ(log.count("ClearScene: \"ClearScene.csb\" has no"), 0u);
+    EXPECT_EQ(log.count("ClearScene: child"), 0u);
 }
 
 // ---- one switch to the title, however the taps come ----

@@ -44,7 +44,7 @@ TEST_F(HintViewLayerTest, ItsSceneFileHoldsTheCardItsTextAndItsCloseButton) {
     engine::LogCapture log;
     HintViewLayer* card = HintViewLayer::create(Hint::createWithId("3001"));
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(log.count("no child"), 0u);
+    EXPECT_EQ(log.count("is missing"), 0u);
     EXPECT_EQ(log.count("SceneFile"), 0u);
     ASSERT_TRUE(card->getCard() && card->getText() && card->getCloseButton());
     EXPECT_TRUE(card->getCloseButton()->isTouchEnabled());

@@ -66,7 +66,7 @@ TEST_F(MemoLayerTest, TheFileHoldsEveryChildThePadLooksUp) {
     engine::LogCapture log;
     MemoLayer* another = MemoLayer::create();
     ASSERT_NE(another, nullptr);
-    EXPECT_FALSE(log.contains("no child")) << log.lines().front();
+    EXPECT_FALSE(log.contains("is missing")) << log.lines().front();
     EXPECT_FALSE(log.contains("not found"));
     EXPECT_EQ(another->getName(), "MemoLayer");
     EXPECT_EQ(another->getEditBox()->getParent(), another->getDrawingArea());

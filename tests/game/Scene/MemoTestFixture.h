@@ -11,14 +11,10 @@
 #include "engine/DrawNode.h"
 #include "engine/Widget.h"
 
-class MemoTest : public FrameTest {
+class MemoTest : public ProbedContentTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
-        MemoManager::destroyInstanceForTests();
-        content = runContent();
-        probe = TouchProbe::create();
-        content->addChild(probe);
+        ProbedContentTest::SetUp();
         DataManager::getInstance()->saveSeVolume(80);
     }
     void TearDown() override {
@@ -43,7 +39,4 @@ protected:
             if (auto* draw = dynamic_cast<engine::DrawNode*>(node)) found.push_back(draw);
         return found;
     }
-
-    RecordingContent* content = nullptr;
-    TouchProbe* probe = nullptr;
 };

@@ -84,7 +84,7 @@ protected:
 TEST_F(MenuLayerTest, ItsSceneFileHoldsEveryButtonItLooksUp) {
     engine::LogCapture log;
     MenuLayer* menu = MenuLayer::create();
-    EXPECT_EQ(log.count("no child"), 0u);
+    EXPECT_EQ(log.count("is missing"), 0u);
     EXPECT_EQ(log.count("SceneFile"), 0u);
     for (const char* name : {"close", "back", "hint", "otherApp", "share", "review", "retry", "help", "aboutAs",
                              "setting", "memo", "line"}) {

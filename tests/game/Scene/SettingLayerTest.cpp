@@ -55,7 +55,7 @@ TEST_F(SettingLayerTest, OpensOverEveryChildOfItsFileAndFadesInOverASecond) {
     engine::LogCapture log;
     SettingLayer* layer = open(100, 100);
     ASSERT_NE(layer, nullptr);
-    EXPECT_FALSE(log.contains("no child"));
+    EXPECT_FALSE(log.contains("is missing"));
     EXPECT_FALSE(log.contains("not found"));
     EXPECT_EQ(layer->getRoot()->getOpacity(), 0);
     stepFor(0.5f);

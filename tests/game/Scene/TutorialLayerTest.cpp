@@ -36,7 +36,7 @@ protected:
 TEST_F(TutorialLayerTest, ItsSceneFileHoldsSixTransparentPages) {
     engine::LogCapture log;
     TutorialLayer* tutorial = TutorialLayer::create();
-    EXPECT_EQ(log.count("no child"), 0u);
+    EXPECT_EQ(log.count("is missing"), 0u);
     EXPECT_EQ(log.count("SceneFile"), 0u);
     ASSERT_EQ(tutorial->getPages().size(), 6u);
     for (engine::ImageView* page : tutorial->getPages()) EXPECT_EQ(page->getOpacity(), 0) << page->getName();
