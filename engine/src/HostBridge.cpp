@@ -140,10 +140,8 @@ bool invoke(JavaVM* vm, const std::string& hostClass, const std::string& method,
             if (arg.kind() == HostArg::Kind::INT) {
                 v.i = arg.integer();
             } else {
-                std::u16string text = HostBridge::utf8ToUtf16(arg.text());
-                v.l = env->NewString(reinterpret_cast<const jchar*>(text.data()), static_cast<jsize>(text.size()));
+                v.l = static_cast<jstring>(HostBridge::textToHost(env, arg.text()));
                 if (!v.l) {
-                    clearException(env);
                     ready = false;
                     break;
                 }
@@ -224,6 +222,21 @@ bool HostBridge::callStaticBool(const std::string& method, const std::string& de
                                 const std::vector<HostArg>& args) {
     bool answer = false;
     return call(method, descriptor, args, &answer) && answer;
+}
+
+void* HostBridge::textToHost(void* env, const std::string& text) {
+#ifdef ENGINE_HAVE_JNI
+    if (!env) return nullptr;
+    JNIEnv* jni = static_cast<JNIEnv*>(env);
+    const std::u16string wide = utf8ToUtf16(text);
+    jstring string = jni->NewString(reinterpret_cast<const jchar*>(wide.data()), static_cast<jsize>(wide.size()));
+    if (!string) clearException(jni);
+    return string;
+#else
+    (void)env;
+    (void)text;
+    return nullptr;
+#endif
 }
 
 std::string HostBridge::textFromHost(void* env, void* string) {

@@ -122,10 +122,8 @@ bool invoke(const std::string& callback, const std::string& text, bool onSecondT
     jclass cls = hostClass(e);
     const char* name = onSecondThread ? "invokeOnSecondThread" : "invoke";
     jmethodID id = method(e, cls, name, "(Ljava/lang/String;Ljava/lang/String;)Z");
-    std::u16string wideCallback = engine::HostBridge::utf8ToUtf16(callback);
-    std::u16string wideText = engine::HostBridge::utf8ToUtf16(text);
-    jstring jcallback = e->NewString(reinterpret_cast<const jchar*>(wideCallback.data()), static_cast<jsize>(wideCallback.size()));
-    jstring jtext = e->NewString(reinterpret_cast<const jchar*>(wideText.data()), static_cast<jsize>(wideText.size()));
+    auto jcallback = static_cast<jstring>(engine::HostBridge::textToHost(e, callback));
+    auto jtext = static_cast<jstring>(engine::HostBridge::textToHost(e, text));
     bool answer = e->CallStaticBooleanMethod(cls, id, jcallback, jtext) == JNI_TRUE;
     expectNoException(e, name);
     e->DeleteLocalRef(jtext);

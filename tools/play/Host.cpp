@@ -55,8 +55,7 @@ jmethodID hostMethod(JNIEnv* e, jclass& cls, const char* name, const char* descr
 }
 
 jstring newString(JNIEnv* e, const std::string& text) {
-    const std::u16string wide = engine::HostBridge::utf8ToUtf16(text);
-    return e->NewString(reinterpret_cast<const jchar*>(wide.data()), static_cast<jsize>(wide.size()));
+    return static_cast<jstring>(engine::HostBridge::textToHost(e, text));
 }
 
 bool callVoid(const char* name, const char* descriptor, jstring argument, std::string& error) {

@@ -202,7 +202,6 @@ public:
         return createWithList({first, static_cast<FiniteTimeAction*>(rest)...});
     }
     static Sequence* create(const Vector<FiniteTimeAction*>& actions);
-    static Sequence* createWithTwoActions(FiniteTimeAction* a, FiniteTimeAction* b) { return create(a, b); }
     static Sequence* createWithList(const std::vector<FiniteTimeAction*>& actions);
 
     bool init(const std::vector<FiniteTimeAction*>& actions);
@@ -225,7 +224,6 @@ public:
         return createWithList({first, static_cast<FiniteTimeAction*>(rest)...});
     }
     static Spawn* create(const Vector<FiniteTimeAction*>& actions);
-    static Spawn* createWithTwoActions(FiniteTimeAction* a, FiniteTimeAction* b) { return create(a, b); }
     static Spawn* createWithList(const std::vector<FiniteTimeAction*>& actions);
 
     bool init(const std::vector<FiniteTimeAction*>& actions);

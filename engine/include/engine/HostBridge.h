@@ -48,6 +48,9 @@ public:
     // Copies a platform string (env: JNIEnv*, string: jstring) to UTF-8 and releases
     // the characters before returning; "" for a null string or without a JDK.
     static std::string textFromHost(void* env, void* string);
+    // A new local platform string (jstring) of UTF-8 text, for env (JNIEnv*); null
+    // when the VM cannot make it (the exception is cleared) or without a JDK.
+    static void* textToHost(void* env, const std::string& text);
 
     // The platform's strings are UTF-16; malformed input becomes U+FFFD.
     static std::u16string utf8ToUtf16(const std::string& text);
