@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/ChildLookup.h"
+#include "Common/DeviceLanguage.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/GameManager.h"
@@ -20,10 +21,6 @@
 #include "engine/Text.h"
 
 namespace {
-
-bool isJapanese() {
-    return engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE;
-}
 
 template <class T>
 T* childOf(const engine::Node* parent, const char* name) {
@@ -71,7 +68,7 @@ bool FrameLayer::initWithText(int type, const std::string& message, const std::s
     _frame->release();
     show();
 
-    if (!isJapanese()) {
+    if (!Vantor::isJapaneseDevice()) {
         if (_text) {
             _text->setFontName(GameManager::getFontName());
             _text->setFontSize(ENGLISH_FONT_SIZE);
@@ -95,7 +92,7 @@ void FrameLayer::createButtons() {
         runAnimation(false);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, 0.8f);
     });
-    if (!isJapanese()) {
+    if (!Vantor::isJapaneseDevice()) {
         if (_yesButton) _yesButton->setTitleText(EN_YES);
         if (_noButton) _noButton->setTitleText(EN_NO);
     }

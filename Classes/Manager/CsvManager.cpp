@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Common/CsvData.h"
+#include "Common/DeviceLanguage.h"
 #include "Common/SharedInstance.h"
 #include "Constants/CsvConstants.h"
 #include "engine/Application.h"
@@ -16,7 +17,7 @@ CsvManager* CsvManager::create() { return engine::createAutoreleased<CsvManager>
 bool CsvManager::init() { return engine::Node::init(); }
 
 std::string CsvManager::tableName(const std::string& fileName) const {
-    bool japanese = engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE;
+    bool japanese = Vantor::isJapaneseDevice();
     if (!japanese && fileName == CsvConstants::FileName::HINT) return CsvConstants::FileName::EN_HINT;
     return fileName;
 }

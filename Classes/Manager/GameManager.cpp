@@ -1,6 +1,7 @@
 #include "Manager/GameManager.h"
 
 #include "Common/BaseLayer.h"
+#include "Common/DeviceLanguage.h"
 #include "Common/SharedInstance.h"
 #include "Manager/SceneManager.h"
 #include "Scene/GameScene.h"
@@ -76,7 +77,5 @@ void GameManager::setGameSceneTouchEnabled(bool enabled) {
 }
 
 const char* GameManager::getFontName() {
-    const bool japanese =
-        engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE;
-    return japanese ? JAPANESE_FONT : OTHER_FONT;
+    return Vantor::isJapaneseDevice() ? JAPANESE_FONT : OTHER_FONT;
 }

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/ProgressManager.h"
@@ -52,7 +53,7 @@ void NativeCallbacks::showAlert(const std::string& text) {
 }
 
 bool NativeCallbacks::isJapan() {
-    return engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE;
+    return Vantor::isJapaneseDevice();
 }
 
 void NativeCallbacks::setShowFrameLayerHandler(std::function<void()> handler) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Common/DeviceLanguage.h"
 #include "engine/Application.h"
 #include "engine/HostBridge.h"
 #include "engine/Random.h"
@@ -61,7 +62,7 @@ void NativeLauncher::showIntersAd(int percent) {
 void NativeLauncher::showAdfurikunPopup() { callHost("showAdfurikunPopup"); }
 
 const char* NativeLauncher::tweetMessage() {
-    bool japanese = engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE;
+    bool japanese = Vantor::isJapaneseDevice();
     return japanese ? TWEET_MESSAGE : EN_TWEET_MESSAGE;
 }
 

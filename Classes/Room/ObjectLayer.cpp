@@ -1,6 +1,7 @@
 #include "Room/ObjectLayer.h"
 
 #include "Common/Common.h"
+#include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
 #include "Common/Item.h"
 #include "Constants/MessageConstants.h"
@@ -33,8 +34,6 @@ GameScene* runningGameScene(const char* caller) {
 engine::Vec2 inView(const engine::Vec2& screen) {
     return engine::Vec2(screen.x, screen.y - ObjectLayer::FOOTER_HEIGHT);
 }
-
-bool isJapanese() { return engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE; }
 
 constexpr float PICK_UP_FADE = 0.2f;
 constexpr float OPEN_DURATION = 0.1f;
@@ -157,7 +156,7 @@ void ObjectLayer::setItemEvent(int item, engine::Widget* widget, int requiredIte
         touchBlock(PICK_UP_FADE);
         if (requiredItem == 0 && items->getCurrentItemCount() == MAX_ITEM_COUNT) {
             const char* text =
-                isJapanese() ? MessageConstants::FrameLayer::ITEM_MAX : MessageConstants::FrameLayer::EN_ITEM_MAX;
+                Vantor::isJapaneseDevice() ? MessageConstants::FrameLayer::ITEM_MAX : MessageConstants::FrameLayer::EN_ITEM_MAX;
             if (FrameLayer* box = FrameLayer::createWithText(1, text, FrameLayer::fileName::WARNING)) box->show();
             return;
         }

@@ -1,6 +1,7 @@
 #include "Scene/ClearScene.h"
 
 #include "Common/ChildLookup.h"
+#include "Common/DeviceLanguage.h"
 #include "Common/Common.h"
 #include "Common/CsvData.h"
 #include "Common/FrameLayer.h"
@@ -27,7 +28,6 @@
 namespace {
 
 engine::LanguageType language() { return engine::Application::getInstance()->getCurrentLanguage(); }
-bool isJapanese() { return language() == engine::LanguageType::JAPANESE; }
 bool isKorean() { return language() == engine::LanguageType::KOREAN; }
 
 template <class T>
@@ -120,7 +120,7 @@ void ClearScene::createButtons() {
     setWidgetEvent(_titleButton, [this] { sceneTransition(); });
     setWidgetEvent(_panel, [this] { sceneTransition(); });
 
-    if (!isJapanese()) localize();
+    if (!Vantor::isJapaneseDevice()) localize();
     runAnimation();
 }
 
@@ -178,7 +178,7 @@ void ClearScene::showAndroidReview() {
     setTouchable(_panel, false);
     setTouchable(_text, false);
 
-    if (!isJapanese()) {
+    if (!Vantor::isJapaneseDevice()) {
         for (engine::Button* button : {title, review}) {
             if (!button) continue;
             button->setTitleFontName(GameManager::getFontName());
@@ -238,7 +238,7 @@ void ClearScene::showNextLayer() {
 void ClearScene::showFrameLayer() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(MESSAGE_DELAY);
     runAction(after(MESSAGE_DELAY, [this] {
-        const char* message = isJapanese() ? MessageConstants::FrameLayer::GINGER : MessageConstants::FrameLayer::EN_GINGER;
+        const char* message = Vantor::isJapaneseDevice() ? MessageConstants::FrameLayer::GINGER : MessageConstants::FrameLayer::EN_GINGER;
         FrameLayer::createWithText(FrameLayer::OK_BUTTON, message, FrameLayer::fileName::WARNING);
         setTouchable(_reviewButton, true);
         setTouchable(_titleButton, true);

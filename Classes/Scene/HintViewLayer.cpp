@@ -2,6 +2,7 @@
 
 #include "Common/CsvData.h"
 #include "Common/ChildLookup.h"
+#include "Common/DeviceLanguage.h"
 #include "Common/Hint.h"
 #include "Constants/Constants.h"
 #include "Constants/CsvConstants.h"
@@ -80,8 +81,7 @@ bool HintViewLayer::init(Hint* hint) {
     if (CsvData* table = CsvManager::getInstance()->getCsvData(CsvConstants::FileName::HINT)) table->output();
     if (_text) {
         _text->setScale(TEXT_SCALE);
-        const bool japanese =
-            engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE;
+        const bool japanese = Vantor::isJapaneseDevice();
         const char* fixed = hint ? fixedEnglishText(hint->getHintId()) : nullptr;
         if (!japanese && fixed) _text->setString(fixed);
     }

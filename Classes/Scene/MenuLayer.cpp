@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
 #include "Common/ChildLookup.h"
 #include "Constants/Constants.h"
@@ -157,7 +158,7 @@ void MenuLayer::showNewGameConfirmation() {
         SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
         SoundManager::getInstance()->stopMusic();
     });
-    if (engine::Application::getInstance()->getCurrentLanguage() != engine::LanguageType::JAPANESE) {
+    if (!Vantor::isJapaneseDevice()) {
         box->setMessage(MessageConstants::FrameLayer::EN_NEW_GAME);
     }
     box->show();

@@ -4,6 +4,7 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/Condition.h"
+#include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
 #include "Common/LineAt.h"
 #include "Constants/Constants.h"
@@ -28,10 +29,6 @@
 namespace {
 
 constexpr const char* OWNER = "TitleScene";
-
-bool isJapanese() {
-    return engine::Application::getInstance()->getCurrentLanguage() == engine::LanguageType::JAPANESE;
-}
 
 bool isCleared() {
     Condition* cleared = ProgressManager::getInstance()->getCondition(TitleScene::CLEARED_CONDITION);
@@ -150,7 +147,7 @@ void TitleScene::showFrameLayer() {
         NativeLauncher::hidePanelView2();
         AdManager::getInstance()->hideNativeMovie();
     });
-    if (!isJapanese()) box->setMessage(MessageConstants::FrameLayer::EN_NEW_GAME);
+    if (!Vantor::isJapaneseDevice()) box->setMessage(MessageConstants::FrameLayer::EN_NEW_GAME);
     box->show();
 }
 

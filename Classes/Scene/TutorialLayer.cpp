@@ -1,5 +1,6 @@
 #include "Scene/TutorialLayer.h"
 
+#include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
 #include "Common/ChildLookup.h"
 #include "Constants/Constants.h"
@@ -65,7 +66,7 @@ bool TutorialLayer::init() {
                                                            engine::FadeIn::create(PAGE_FADE_SECONDS), nullptr));
         runAction(engine::FadeTo::create(LAYER_FADE_IN_SECONDS, VEIL_OPACITY));
     }
-    if (engine::Application::getInstance()->getCurrentLanguage() != engine::LanguageType::JAPANESE) localize();
+    if (!Vantor::isJapaneseDevice()) localize();
     return true;
 }
 
