@@ -2,12 +2,8 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/DeviceLanguage.h"
-#include "Common/Common.h"
-#include "Common/CsvData.h"
 #include "Common/FrameLayer.h"
-#include "Common/Item.h"
 #include "Constants/Constants.h"
-#include "Constants/CsvConstants.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/CsvManager.h"
@@ -17,6 +13,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Platform/NativeLauncher.h"
+#include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
@@ -36,17 +33,6 @@ T* childOf(const engine::Node* parent, const char* name) {
 }
 
 // Bonus animals found: got rows 1101 to 1199 of the item table.
-int foundAnimals() {
-    CsvData* items = CsvManager::getInstance()->getCsvData(CsvConstants::FileName::ITEM);
-    if (!items) return 0;
-    int count = 0;
-    for (const std::string& id : items->getValues(CsvConstants::Keys::ID)) {
-        const int n = Vantor::Common::stoi(id);
-        if (n > 1100 && n < 1200 && Item::createWithId(id)->isGet()) ++count;
-    }
-    return count;
-}
-
 void setPromptTexts(engine::Text* label, engine::Button* title, engine::Button* review, const char* labelText,
                     const char* titleText, const char* reviewText) {
     if (label) label->setString(labelText);
@@ -68,7 +54,7 @@ ClearScene::~ClearScene() = default;
 bool ClearScene::init() {
     if (!Vantor::Scene::init()) return false;
     // Counted before the reset below clears the animals.
-    _perfect = foundAnimals() == ALL_ANIMALS;
+    _perfect = BonusListLayer::getGingerCount() == ALL_ANIMALS;
     createButtons();
 
     NativeLauncher::hideHeaderBanner();
