@@ -1,0 +1,27 @@
+#include "Room/Closeup/RainbowDrawer.h"
+
+#include "Manager/ItemManager.h"
+#include "Room/Pad/RainbowDrawerBottomInput.h"
+#include "Room/Pad/RainbowDrawerCenterInput.h"
+
+namespace {
+constexpr int HAMMER = 1021;
+constexpr int BRANCH = 1011;
+constexpr int RED_REMOTE = 1022;
+constexpr int TOP_SOLVED = 2025;
+constexpr int BOTTOM_SOLVED = 2023;
+}  // namespace
+
+const DrawerChest::Slots RainbowDrawer::SLOTS = {{
+    {TOP_SOLVED, 2026, HAMMER, HAMMER, nullptr},
+    {RainbowDrawerCenterInput::CONDITION, 2022, BRANCH, BRANCH,
+     []() -> ObjectLayer* { return RainbowDrawerCenterInput::create(); }},
+    {BOTTOM_SOLVED, 2024, RED_REMOTE, RED_REMOTE, []() -> ObjectLayer* { return RainbowDrawerBottomInput::create(); }},
+}};
+
+bool RainbowDrawer::init() { return initChest(LAYER_NAME, SLOTS, {1, 3, 2}); }
+
+void RainbowDrawer::loadLayer() {
+    if (done(TOP_SOLVED) && done(BOTTOM_SOLVED) && done(SHEEP_PAD_SOLVED)) ItemManager::removeItem(ItemManager::BINOCULARS);
+    DrawerChest::loadLayer();
+}
