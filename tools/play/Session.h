@@ -9,6 +9,7 @@
 
 #include "Options.h"
 #include "PathResolver.h"
+#include "Profile.h"
 #include "engine/Log.h"
 #include "engine/Types.h"
 
@@ -67,10 +68,18 @@ public:
     std::vector<std::string> takeNewHostCalls();
 
     const engine::LogCapture& log() const { return *_log; }
+    // With --profile: the steps timed so far in this process life; null otherwise.
+    Profile* profile() const { return _profile.get(); }
+    // The profile's report, when there is one.
+    void reportProfile(std::ostream& out) const;
     std::string writablePath() const;
     void dump(std::ostream& out) const;
 
 private:
+    // Delivers a touch event, its time carried into the next frame's step.
+    template <typename Deliver>
+    void deliverTouch(Deliver deliver);
+
     Options _options;
     std::string _scriptDir;
     std::string _saveDir;
@@ -78,6 +87,7 @@ private:
     bool _ownsSave = false;
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::ApplicationDelegate> _application;
+    std::unique_ptr<Profile> _profile;
     bool _launched = false;
     size_t _hostSeen = 0;
 };
