@@ -15,6 +15,7 @@
 #include "Scene/ItemListLayer.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
+#include "engine/Director.h"
 #include "engine/ImageView.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -35,6 +36,13 @@ ItemListLayer* itemBar() {
 std::unique_ptr<engine::ApplicationDelegate> Game::createApplication() { return std::make_unique<GameApplication>(); }
 
 int Game::sceneType() { return SceneManager::getInstance()->getSceneType(); }
+
+bool Game::startScene(const std::string& name) {
+    const int type = name == "splash" ? SceneManager::SPLASH : name == "credit" ? SceneManager::CREDIT : -1;
+    if (type < 0) return false;
+    engine::Director::getInstance()->replaceScene(SceneManager::getInstance()->scene(type));
+    return true;
+}
 
 engine::Node* Game::currentScene() { return SceneManager::getInstance()->getCurrentScene(); }
 

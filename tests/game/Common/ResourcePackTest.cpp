@@ -95,6 +95,8 @@ const Case CASES[] = {
     {"TitleScene", SceneManager::TITLE, [] { return dynamic_cast<TitleScene*>(current()) != nullptr; }},
     {"GameScene", SceneManager::GAME, [] { return game() != nullptr; }},
     {"ClearScene", SceneManager::CLEAR, [] { return current() != nullptr; }},
+    {"CreditScene", SceneManager::CREDIT, [] { return current() != nullptr; }},
+    {"SplashScene", SceneManager::SPLASH, [] { return current() != nullptr; }},
     {"HomeLayer", SceneManager::GAME, [] { return overlay(HomeLayer::create()); }},
     {"SampleLayer", SceneManager::GAME, [] { return view(SampleLayer::create()); }},
     {"Door", SceneManager::GAME, [] { return view(Door::create()); }},
