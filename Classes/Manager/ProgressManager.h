@@ -22,6 +22,9 @@ public:
         TUTORIAL_SEEN = 2001,
         // The game has been cleared once: the second playthrough is on.
         CLEARED = 2002,
+        // The red remote used, and the second playthrough's: the trash box opens.
+        RED_REMOTE_USED = 2049,
+        SECOND_RED_REMOTE_USED = 2105,
     };
     // The two fusuma slots.
     enum FusumaType : int { FUSUMA_1 = 1, FUSUMA_2 = 2 };

@@ -9,7 +9,6 @@
 namespace Name = ObjectConstants::ObjectName;
 
 namespace {
-constexpr int TOOTHBRUSH = 1031;
 constexpr int SECOND_CONE = 1033;
 }  // namespace
 
@@ -18,8 +17,8 @@ void Angel::setupObjects() {
     escape = child(Name::ESCAPE);
     ice = child(Name::ICE);
     const bool cleared = isSecondPlaythrough();
-    setShown(brush, cleared && !got(TOOTHBRUSH));
-    setShown(escape, !cleared || got(TOOTHBRUSH));
+    setShown(brush, cleared && !got(ItemManager::TOOTHBRUSH));
+    setShown(escape, !cleared || got(ItemManager::TOOTHBRUSH));
     runVisibilityBlink({child(1), child(2)}, BLINK);
     bindTap(brush, [this] {
         if (selectedItem({SECOND_CONE})) exchange();
@@ -34,11 +33,11 @@ void Angel::exchange() {
             engine::Sequence::create(engine::DelayTime::create(ICE_DELAY), engine::FadeIn::create(ICE_FADE), nullptr));
     runAfter(EXCHANGE_DELAY, [] {
         ItemManager::removeItem(SECOND_CONE);
-        ItemManager::addItem(TOOTHBRUSH);
+        ItemManager::addItem(ItemManager::TOOTHBRUSH);
     });
 }
 
 void Angel::setIceCream() {
-    setOpaque(ice, !isSecondPlaythrough() || got(TOOTHBRUSH));
+    setOpaque(ice, !isSecondPlaythrough() || got(ItemManager::TOOTHBRUSH));
     setShown(escape, false);
 }

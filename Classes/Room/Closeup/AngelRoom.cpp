@@ -13,7 +13,6 @@
 namespace Name = ObjectConstants::ObjectName;
 
 namespace {
-constexpr int SECOND_BINOCULARS = 1027;
 constexpr float SWAY_SECONDS = 1.0f;
 }  // namespace
 
@@ -30,7 +29,7 @@ void AngelRoom::setupObjects() {
     bindTap(window, [this] {
         if (selectedItem({ItemManager::BINOCULARS}))
             showNextLayer(Cloud::create());
-        else if (selectedItem({SECOND_BINOCULARS}))
+        else if (selectedItem({ItemManager::SECOND_BINOCULARS}))
             showNextLayer(WindowSquirrel::create());
     });
     bindTap(angel, [this] {

@@ -2,6 +2,7 @@
 
 #include "Constants/ObjectConstants.h"
 #include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Room/Closeup/Angel.h"
 #include "Room/Closeup/AngelBottle.h"
 #include "Room/Closeup/AngelTrain.h"
@@ -14,9 +15,6 @@
 namespace Name = ObjectConstants::ObjectName;
 
 namespace {
-constexpr int SECOND_BINOCULARS = 1027;
-constexpr int RED_REMOTE_USED = 2049;
-constexpr int SECOND_RED_REMOTE_USED = 2105;
 const engine::Vec2 DRIFT_TO(315, 385);
 const engine::Vec2 DRIFT_FROM(315, 900);
 constexpr float DRIFT_SECONDS = 10.0f;
@@ -35,7 +33,7 @@ void AngelView::setupObjects() {
     bindOpen<AngelTrain>(train);
     bindOpen<AngelBottle>(bottle);
     bindTap(window, [this] {
-        if (selectedItem({SECOND_BINOCULARS}))
+        if (selectedItem({ItemManager::SECOND_BINOCULARS}))
             showNextLayer(WindowGiraffe::create());
         else if (!isSecondPlaythrough())
             showNextLayer(Angel::create());
@@ -46,11 +44,11 @@ void AngelView::setupObjects() {
 void AngelView::loadLayer() {
     const bool cleared = isSecondPlaythrough();
     setShown(obj, cleared && !got(BonusListLayer::GIRAFFE));
-    setShown(rabbit, done(SECOND_RED_REMOTE_USED) && !got(BonusListLayer::RABBIT));
+    setShown(rabbit, done(ProgressManager::SECOND_RED_REMOTE_USED) && !got(BonusListLayer::RABBIT));
     if (FloatingAnimal::isIdle(obj)) {
         FloatingAnimal::sway(obj, SWAY_SECONDS);
         FloatingAnimal::drift(obj, DRIFT_TO, DRIFT_FROM, DRIFT_SECONDS);
     }
     // Tappable even while it does not show.
-    setOpaque(box, (done(RED_REMOTE_USED) && !cleared) || done(SECOND_RED_REMOTE_USED));
+    setOpaque(box, (done(ProgressManager::RED_REMOTE_USED) && !cleared) || done(ProgressManager::SECOND_RED_REMOTE_USED));
 }

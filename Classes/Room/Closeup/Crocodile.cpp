@@ -23,18 +23,18 @@ void Crocodile::setupObjects() {
 }
 
 void Crocodile::tapMouth() {
-    if (selectedItem({CrocodileView::BRANCH}))
+    if (selectedItem({ItemManager::BRANCH}))
         propOpen();
     else if (escape && escape->isVisible())
         showNextLayer(CrocodileMouth::create());
-    else if (used(TOOTHBRUSH))
+    else if (used(ItemManager::TOOTHBRUSH))
         close();
     else
         chewed();
 }
 
 void Crocodile::propOpen() {
-    ItemManager::removeItem(CrocodileView::BRANCH);
+    ItemManager::removeItem(ItemManager::BRANCH);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f, BRANCH_SOUND_DELAY);
     GameManager::getInstance()->beginIgnoringInteractionEvents(BRANCH_IGNORE);
     if (obj) obj->runAction(engine::FadeIn::create(BRANCH_FADE));
@@ -55,13 +55,13 @@ void Crocodile::chewed() {
 
 void Crocodile::loadLayer() {
     const bool cleared = isSecondPlaythrough();
-    const bool branchUsed = used(CrocodileView::BRANCH);
+    const bool branchUsed = used(ItemManager::BRANCH);
     const bool batteryThere = !got(CrocodileView::BATTERY) && !cleared;
     setTouchable(open, !branchUsed || (cleared && !got(BonusListLayer::CROCODILE)));
     setOpaque(obj, branchUsed && !cleared);
     setShown(battery, batteryThere);
     setTouchable(battery, branchUsed && batteryThere);
-    setShown(escape, cleared && !used(TOOTHBRUSH));
+    setShown(escape, cleared && !used(ItemManager::TOOTHBRUSH));
 }
 
 void Crocodile::close() {

@@ -7,7 +7,6 @@
 class Crocodile : public CloseUp<Crocodile> {
 public:
     static constexpr const char* LAYER_NAME = "Crocodile.csb";
-    static constexpr int TOOTHBRUSH = 1031;
     static constexpr float BRANCH_IGNORE = 1.0f;
     static constexpr float BRANCH_SOUND_DELAY = 1.0f;
     static constexpr float BRANCH_FADE = 1.0f;

@@ -5,7 +5,6 @@
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
-#include "Room/Closeup/Crocodile.h"
 #include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
@@ -15,20 +14,20 @@ namespace Name = ObjectConstants::ObjectName;
 void CrocodileMouth::setupObjects() {
     obj = child(Name::OBJ);
     action = child(Name::ACTION_);
-    setShown(obj, !used(Crocodile::TOOTHBRUSH));
+    setShown(obj, !used(ItemManager::TOOTHBRUSH));
     bindTap(front(), [this] { tap(); });
 }
 
 void CrocodileMouth::tap() {
-    if (selectedItem({Crocodile::TOOTHBRUSH}))
+    if (selectedItem({ItemManager::TOOTHBRUSH}))
         brush();
-    else if (used(Crocodile::TOOTHBRUSH))
+    else if (used(ItemManager::TOOTHBRUSH))
         close();
 }
 
 void CrocodileMouth::brush() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(BRUSH_IGNORE);
-    ItemManager::removeItem(Crocodile::TOOTHBRUSH);
+    ItemManager::removeItem(ItemManager::TOOTHBRUSH);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f, BRUSH_SOUND_DELAY);
     if (action) {
         auto* shake = engine::Repeat::create(

@@ -1,6 +1,7 @@
 #include "Room/Closeup/CrocodileView.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "Room/Closeup/Crocodile.h"
 #include "Room/Closeup/CrocodileDrawer.h"
 #include "Room/Closeup/RealView.h"
@@ -23,7 +24,7 @@ void CrocodileView::setupObjects() {
 void CrocodileView::loadLayer() {
     const bool cleared = isSecondPlaythrough();
     const bool found = got(BonusListLayer::CROCODILE);
-    setShown(bar, used(BRANCH) && !cleared);
+    setShown(bar, used(ItemManager::BRANCH) && !cleared);
     setShown(item, !got(BATTERY) && !cleared);
     setOpaque(obj, found);
     setTouchable(obj, !found);

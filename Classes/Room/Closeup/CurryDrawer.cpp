@@ -1,6 +1,7 @@
 #include "Room/Closeup/CurryDrawer.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "Room/Closeup/PinkCar.h"
 #include "Room/Pad/CurryDrawerInput.h"
 #include "engine/Widget.h"
@@ -14,13 +15,13 @@ void CurryDrawer::setupObjects() {
     engine::Widget* item = child(Name::ITEM);
     engine::Widget* item2 = child(std::string(Name::ITEM) + "2");
     drawer.setOpenPicture(openPicture);
-    drawer.addItem(item, RAIL);
+    drawer.addItem(item, ItemManager::RAIL);
     drawer.addItem(item2, SECOND_HAIR_CLIPPER, true);
     drawer.addShutPicture(obj);
     bindOpen<CurryDrawerInput>(input);
     bindOpen<PinkCar>(obj);
     bindToggle(openPicture, [this] { open(); }, [this] { close(); });
-    if (item) setItemEvent(RAIL, item);
+    if (item) setItemEvent(ItemManager::RAIL, item);
     if (item2) setItemEvent(SECOND_HAIR_CLIPPER, item2);
 }
 

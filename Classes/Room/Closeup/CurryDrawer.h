@@ -8,7 +8,6 @@
 class CurryDrawer : public CloseUp<CurryDrawer> {
 public:
     static constexpr const char* LAYER_NAME = "CurryDrawer.csb";
-    static constexpr int RAIL = 1019;
     static constexpr int SECOND_HAIR_CLIPPER = 1028;
     static constexpr int OPENED_ONCE = 2048;
 

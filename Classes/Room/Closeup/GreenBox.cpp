@@ -1,6 +1,7 @@
 #include "Room/Closeup/GreenBox.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/GreenBoxInsert.h"
 #include "Room/Closeup/MerryGoRound.h"
@@ -8,12 +9,6 @@
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
-
-namespace {
-constexpr int FIRST_COIN = 1009;
-constexpr int SECOND_COIN = 1010;
-constexpr int AGAIN_COIN = 1032;
-}  // namespace
 
 void GreenBox::setupObjects() {
     open = child(Name::OPEN);
@@ -26,12 +21,12 @@ void GreenBox::setupObjects() {
 
 void GreenBox::loadLayer() {
     const bool solved = done(GreenBoxInput::CONDITION);
-    const bool first = used(FIRST_COIN);
-    const bool second = used(SECOND_COIN);
+    const bool first = used(ItemManager::FIRST_COIN);
+    const bool second = used(ItemManager::SECOND_COIN);
     setShown(open, done(MerryGoRound::GREEN_BOX_OPENED));
     setShown(input, !solved);
     setShown(one, !first && !second);
-    setShown(two, first != second || (!solved && !used(AGAIN_COIN)));
+    setShown(two, first != second || (!solved && !used(ItemManager::AGAIN_COIN)));
     playOnce(solved, MerryGoRound::GREEN_BOX_OPENED, [this] {
         setShown(open, true);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);

@@ -8,15 +8,12 @@
 #include "engine/Widget.h"
 
 namespace {
-constexpr int FIRST_COIN = 1009;
-constexpr int SECOND_COIN = 1010;
-constexpr int AGAIN_COIN = 1032;
 constexpr float COIN_FADE = 0.5f;
 }  // namespace
 
 void GreenBoxInsert::setupObjects() {
     bindTap(front(), [this] {
-        if (const int coin = selectedItem({FIRST_COIN, SECOND_COIN, AGAIN_COIN})) insert(coin);
+        if (const int coin = selectedItem({ItemManager::FIRST_COIN, ItemManager::SECOND_COIN, ItemManager::AGAIN_COIN})) insert(coin);
     });
 }
 

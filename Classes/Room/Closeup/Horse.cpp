@@ -12,7 +12,6 @@
 namespace Name = ObjectConstants::ObjectName;
 
 namespace {
-constexpr int CARROT = 1005;
 constexpr int PHONE = 1007;
 }  // namespace
 
@@ -24,13 +23,13 @@ void Horse::setupObjects() {
 
 void Horse::feed() {
     GameManager* game = GameManager::getInstance();
-    if (selectedItem({CARROT})) {
+    if (selectedItem({ItemManager::CARROT})) {
         game->beginIgnoringInteractionEvents(CARROT_IGNORE);
         if (carrot)
             carrot->runAction(engine::Sequence::create(engine::FadeIn::create(CARROT_FADE),
                                                        engine::DelayTime::create(CARROT_WAIT),
                                                        engine::CallFunc::create([] {
-                                                           ItemManager::removeItem(CARROT);
+                                                           ItemManager::removeItem(ItemManager::CARROT);
                                                            ItemManager::addItem(PHONE);
                                                        }),
                                                        nullptr));
@@ -49,7 +48,7 @@ void Horse::feed() {
 
 void Horse::loadLayer() {
     const bool cleared = isSecondPlaythrough();
-    setOpaque(carrot, used(CARROT) && !cleared);
+    setOpaque(carrot, used(ItemManager::CARROT) && !cleared);
     setOpaque(ice, used(ItemManager::ICE_CONE) && !cleared);
 }
 

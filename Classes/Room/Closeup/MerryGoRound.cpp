@@ -13,13 +13,6 @@
 
 namespace Name = ObjectConstants::ObjectName;
 
-namespace {
-constexpr int CARROT = 1005;
-constexpr int FIRST_COIN = 1009;
-constexpr int SECOND_COIN = 1010;
-constexpr int AGAIN_COIN = 1032;
-}  // namespace
-
 void MerryGoRound::setupObjects() {
     stage1 = child(1);
     stage2 = child(2);
@@ -54,7 +47,7 @@ void MerryGoRound::loadLayer() {
     const bool cleared = isSecondPlaythrough();
     const bool coneFed = used(ItemManager::ICE_CONE) && !cleared;
     setOpaque(obj, coneFed);
-    setOpaque(carrot, used(CARROT) && !cleared);
+    setOpaque(carrot, used(ItemManager::CARROT) && !cleared);
     setShown(mivo, coneFed);
     setOpaque(stage1, !done(STAGE_2));
     setOpaque(stage2, (done(STAGE_2) && !done(STAGE_3)) || (cleared && !done(STAGE_3_AGAIN)));
@@ -62,15 +55,15 @@ void MerryGoRound::loadLayer() {
     setTouchable(stage3, isOpaque(stage3));
     setOpaque(open, done(GREEN_BOX_OPENED));
     setShown(phone2, !cleared);
-    setShown(phone3, !cleared && !used(CARROT));
+    setShown(phone3, !cleared && !used(ItemManager::CARROT));
     setOpaque(none, got(BonusListLayer::HORSE));
 
     // Each coin brings the player back here and moves the ride on by one stage.
-    const int coins = (used(FIRST_COIN) ? 1 : 0) + (used(SECOND_COIN) ? 1 : 0);
+    const int coins = (used(ItemManager::FIRST_COIN) ? 1 : 0) + (used(ItemManager::SECOND_COIN) ? 1 : 0);
     if (coins == 1 && !done(STAGE_2)) {
         moveStage(stage1, stage2);
         complete(STAGE_2);
-    } else if ((coins == 2 && !done(STAGE_3)) || (used(AGAIN_COIN) && !done(STAGE_3_AGAIN))) {
+    } else if ((coins == 2 && !done(STAGE_3)) || (used(ItemManager::AGAIN_COIN) && !done(STAGE_3_AGAIN))) {
         moveStage(stage2, stage3);
         setTouchable(stage3, true);
         complete(STAGE_3);

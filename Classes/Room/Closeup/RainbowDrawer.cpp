@@ -6,7 +6,6 @@
 
 namespace {
 constexpr int HAMMER = 1021;
-constexpr int BRANCH = 1011;
 constexpr int RED_REMOTE = 1022;
 constexpr int TOP_SOLVED = 2025;
 constexpr int BOTTOM_SOLVED = 2023;
@@ -14,7 +13,7 @@ constexpr int BOTTOM_SOLVED = 2023;
 
 const DrawerChest::Slots RainbowDrawer::SLOTS = {{
     {TOP_SOLVED, 2026, HAMMER, HAMMER, nullptr},
-    {RainbowDrawerCenterInput::CONDITION, 2022, BRANCH, BRANCH,
+    {RainbowDrawerCenterInput::CONDITION, 2022, ItemManager::BRANCH, ItemManager::BRANCH,
      []() -> ObjectLayer* { return RainbowDrawerCenterInput::create(); }},
     {BOTTOM_SOLVED, 2024, RED_REMOTE, RED_REMOTE, []() -> ObjectLayer* { return RainbowDrawerBottomInput::create(); }},
 }};

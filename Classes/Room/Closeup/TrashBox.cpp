@@ -1,6 +1,7 @@
 #include "Room/Closeup/TrashBox.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/TrashBoxOpen.h"
 #include "Scene/BonusListLayer.h"
@@ -9,8 +10,6 @@
 namespace Name = ObjectConstants::ObjectName;
 
 namespace {
-constexpr int RED_REMOTE_USED = 2049;
-constexpr int SECOND_RED_REMOTE_USED = 2105;
 }  // namespace
 
 void TrashBox::setupObjects() {
@@ -36,7 +35,7 @@ void TrashBox::press() {
     setShown(open, true);
     setOpaque(button, true);
     setShown(bonus, isSecondPlaythrough());
-    setTouchable(bonus, done(SECOND_RED_REMOTE_USED));
+    setTouchable(bonus, done(ProgressManager::SECOND_RED_REMOTE_USED));
 }
 
 void TrashBox::close() {
@@ -48,9 +47,9 @@ void TrashBox::close() {
 
 void TrashBox::loadLayer() {
     const bool cleared = isSecondPlaythrough();
-    const bool remoteUsed = done(RED_REMOTE_USED) && !cleared;
-    const bool secondRemoteUsed = done(SECOND_RED_REMOTE_USED);
-    setShown(button, toDo(RED_REMOTE_USED, SECOND_RED_REMOTE_USED));
+    const bool remoteUsed = done(ProgressManager::RED_REMOTE_USED) && !cleared;
+    const bool secondRemoteUsed = done(ProgressManager::SECOND_RED_REMOTE_USED);
+    setShown(button, toDo(ProgressManager::RED_REMOTE_USED, ProgressManager::SECOND_RED_REMOTE_USED));
     setShown(car, secondRemoteUsed || remoteUsed);
     setShown(obj, remoteUsed);
     setShown(open, secondRemoteUsed || remoteUsed);

@@ -1,6 +1,7 @@
 #include "Room/Closeup/Tricycle.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "Room/Closeup/Hamburger.h"
 #include "Room/Closeup/TricycleTrain.h"
 #include "engine/Widget.h"
@@ -16,6 +17,6 @@ void Tricycle::setupObjects() {
 }
 
 void Tricycle::loadLayer() {
-    setShown(item, !got(CONE) && used(RAIL));
-    setOpaque(train, used(RAIL));
+    setShown(item, !got(CONE) && used(ItemManager::RAIL));
+    setOpaque(train, used(ItemManager::RAIL));
 }

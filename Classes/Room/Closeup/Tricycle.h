@@ -7,7 +7,6 @@ class Tricycle : public CloseUp<Tricycle> {
 public:
     static constexpr const char* LAYER_NAME = "Tricycle.csb";
     static constexpr int CONE = 1013;
-    static constexpr int RAIL = 1019;
 
     void loadLayer() override;
 

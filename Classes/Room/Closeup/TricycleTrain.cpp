@@ -15,13 +15,13 @@ void TricycleTrain::setupObjects() {
     obj = child(Name::OBJ);
     item = child(Name::ITEM);
     bindTap(front(), [this] {
-        if (selectedItem({Tricycle::RAIL})) layRail();
+        if (selectedItem({ItemManager::RAIL})) layRail();
     });
     if (item) setItemEvent(Tricycle::CONE, item);
 }
 
 void TricycleTrain::layRail() {
-    ItemManager::removeItem(Tricycle::RAIL);
+    ItemManager::removeItem(ItemManager::RAIL);
     GameManager::getInstance()->beginIgnoringInteractionEvents(RAIL_IGNORE);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::TRAIN, 1.0f, TRAIN_DELAY);
     if (obj) obj->runAction(engine::FadeIn::create(FADE));
@@ -33,7 +33,7 @@ void TricycleTrain::layRail() {
 }
 
 void TricycleTrain::loadLayer() {
-    setOpaque(item, !got(Tricycle::CONE) && used(Tricycle::RAIL));
+    setOpaque(item, !got(Tricycle::CONE) && used(ItemManager::RAIL));
     setShown(item, isOpaque(item));
-    setOpaque(train, used(Tricycle::RAIL));
+    setOpaque(train, used(ItemManager::RAIL));
 }
