@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 
 #include "engine/Log.h"
@@ -113,10 +114,22 @@ void removeStaleTemporaries(const std::string& fullPath) {
     }
 }
 
-bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) {
+// Makes a rename itself durable; the data is already safe if this fails.
+void syncFolderOf(const std::string& fullPath) {
+    std::string folder = fs::path(fullPath).parent_path().string();
+    int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
+// Returns 0, or the errno of the step that failed (logged with the file name).
+int atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath,
+                const std::function<int(FileUtils::Operation, const std::string&)>& faults) {
     if (fullPath.empty() || fullPath.back() == '/') {
         log("FileUtils: cannot write '%s': not a file name", fullPath.c_str());
-        return false;
+        return EISDIR;
     }
     std::string temp;
     int fd = -1;
@@ -126,15 +139,19 @@ bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) 
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(errno));
-        return false;
+        const int err = errno;
+        log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(err));
+        return err;
     }
-    bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
-    int err = errno;
+    int err = faults ? faults(FileUtils::Operation::WRITE, fullPath) : 0;
+    bool ok = err == 0 && writeAll(fd, data, size) && ::fsync(fd) == 0;
+    if (!ok && err == 0) err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
     }
+    if (ok && faults) err = faults(FileUtils::Operation::RENAME, fullPath);
+    if (ok && err != 0) ok = false;
     if (ok && ::rename(temp.c_str(), fullPath.c_str()) != 0) {
         ok = false;
         err = errno;
@@ -142,17 +159,11 @@ bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) 
     if (!ok) {
         ::unlink(temp.c_str());
         log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(err));
-        return false;
+        return err;
     }
     removeStaleTemporaries(fullPath);
-    // Make the rename itself durable; the data is already safe if this fails.
-    std::string folder = fs::path(fullPath).parent_path().string();
-    int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    syncFolderOf(fullPath);
+    return 0;
 }
 
 }  // namespace
@@ -231,11 +242,88 @@ std::string FileUtils::getWritablePath() const {
 void FileUtils::setWritablePath(const std::string& path) { _writablePath = path.empty() ? "" : withSlash(path); }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) {
-    return atomicWrite(reinterpret_cast<const uint8_t*>(data.data()), data.size(), fullPath);
+    return write(reinterpret_cast<const uint8_t*>(data.data()), data.size(), fullPath);
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) {
-    return atomicWrite(data.data(), data.size(), fullPath);
+    return write(data.data(), data.size(), fullPath);
+}
+
+bool FileUtils::write(const uint8_t* data, size_t size, const std::string& fullPath) {
+    _lastWriteError = atomicWrite(data, size, fullPath, _faults);
+    return _lastWriteError == 0;
+}
+
+int FileUtils::injectedFault(Operation operation, const std::string& path) const {
+    return _faults ? _faults(operation, path) : 0;
+}
+
+FileUtils::SavedFile FileUtils::readSavedFile(const std::string& fullPath, size_t maxSize) const {
+    SavedFile file;
+    struct stat st;
+    if (::lstat(fullPath.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            file.outcome = SavedRead::UNREADABLE;
+            file.reason = std::strerror(errno);
+        }
+        return file;
+    }
+    file.outcome = SavedRead::UNREADABLE;
+    if (int err = injectedFault(Operation::READ, fullPath)) {
+        file.reason = std::strerror(err);
+        return file;
+    }
+    // Non-blocking, so a pipe in the file's place cannot hang the start-up.
+    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        file.reason = S_ISLNK(st.st_mode) && errno == ENOENT ? "a link to nothing" : std::strerror(errno);
+        return file;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        file.reason = S_ISDIR(st.st_mode) ? "a folder" : "not a plain file";
+    } else if (static_cast<uintmax_t>(st.st_size) > maxSize) {
+        file.outcome = SavedRead::TOO_LARGE;
+        file.reason = std::to_string(st.st_size) + " bytes, more than " + std::to_string(maxSize);
+    } else {
+        file.data.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        int err = 0;
+        while (done < file.data.size()) {
+            ssize_t n = ::read(fd, file.data.data() + done, file.data.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) err = errno;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        file.data.resize(done);
+        if (err != 0) {
+            file.data.clear();
+            file.reason = std::strerror(err);
+        } else {
+            file.outcome = SavedRead::READ;
+        }
+    }
+    ::close(fd);
+    return file;
+}
+
+std::string FileUtils::moveAside(const std::string& fullPath, const std::string& tag) {
+    int err = EEXIST;
+    for (int n = 1; n <= 99; ++n) {
+        const std::string aside = fullPath + "." + tag + (n > 1 ? "." + std::to_string(n) : "");
+        struct stat st;
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        err = injectedFault(Operation::RENAME, fullPath);
+        if (err == 0 && ::rename(fullPath.c_str(), aside.c_str()) != 0) err = errno;
+        if (err == 0) {
+            syncFolderOf(aside);
+            return aside;
+        }
+        break;
+    }
+    _lastWriteError = err;
+    log("FileUtils: cannot move '%s' aside: %s", fullPath.c_str(), std::strerror(err));
+    return "";
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) {
