@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <mutex>
 
 #include "engine/Log.h"
@@ -34,11 +33,6 @@ std::string join(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
     if (folder.back() == '/') return folder + name;
     return folder + "/" + name;
-}
-
-bool isRegularFile(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string defaultWritablePath() {
@@ -124,12 +118,21 @@ void syncFolderOf(const std::string& fullPath) {
     }
 }
 
-// Returns 0, or the errno of the step that failed (logged with the file name).
-int atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath,
-                const std::function<int(FileUtils::Operation, const std::string&)>& faults) {
+}  // namespace
+
+bool FileUtils::isRegularFile(const std::string& path) const {
+    ++_probes;
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FileUtils::atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) {
+    ++_writes;
+    _lastWriteError = 0;
     if (fullPath.empty() || fullPath.back() == '/') {
+        _lastWriteError = EISDIR;
         log("FileUtils: cannot write '%s': not a file name", fullPath.c_str());
-        return EISDIR;
+        return false;
     }
     std::string temp;
     int fd = -1;
@@ -139,119 +142,31 @@ int atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath,
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        const int err = errno;
-        log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(err));
-        return err;
+        _lastWriteError = errno;
+        log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(_lastWriteError));
+        return false;
     }
-    int err = faults ? faults(FileUtils::Operation::WRITE, fullPath) : 0;
+    int err = injectedFault(Operation::WRITE, fullPath);
     bool ok = err == 0 && writeAll(fd, data, size) && ::fsync(fd) == 0;
     if (!ok && err == 0) err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
     }
-    if (ok && faults) err = faults(FileUtils::Operation::RENAME, fullPath);
-    if (ok && err != 0) ok = false;
+    if (ok && (err = injectedFault(Operation::RENAME, fullPath)) != 0) ok = false;
     if (ok && ::rename(temp.c_str(), fullPath.c_str()) != 0) {
         ok = false;
         err = errno;
     }
     if (!ok) {
         ::unlink(temp.c_str());
+        _lastWriteError = err;
         log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(err));
-        return err;
+        return false;
     }
     removeStaleTemporaries(fullPath);
     syncFolderOf(fullPath);
-    return 0;
-}
-
-}  // namespace
-
-FileUtils* FileUtils::getInstance() {
-    std::lock_guard<std::mutex> lock(s_instanceMutex);
-    if (!s_instance) s_instance = new FileUtils();
-    return s_instance;
-}
-
-void FileUtils::destroyInstance() {
-    std::lock_guard<std::mutex> lock(s_instanceMutex);
-    delete s_instance;
-    s_instance = nullptr;
-}
-
-FileUtils::FileUtils() {
-    std::error_code ec;
-    fs::path cwd = fs::current_path(ec);
-    _resourceRoot = ec ? std::string("./") : withSlash(cwd.string());
-}
-
-void FileUtils::setResourceRoot(const std::string& root) { _resourceRoot = root.empty() ? "./" : withSlash(root); }
-
-void FileUtils::addSearchPath(const std::string& path) { _searchPaths.push_back(path); }
-
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { _searchPaths = paths; }
-
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (name.empty()) return "";
-    if (name.front() == '/') return isRegularFile(name) ? name : "";
-    if (_searchPaths.empty()) {
-        std::string candidate = join(_resourceRoot, name);
-        return isRegularFile(candidate) ? candidate : "";
-    }
-    for (const std::string& path : _searchPaths) {
-        std::string folder = !path.empty() && path.front() == '/' ? path : join(_resourceRoot, path);
-        std::string candidate = join(folder, name);
-        if (isRegularFile(candidate)) return candidate;
-    }
-    return "";
-}
-
-bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
-
-std::string FileUtils::getStringFromFile(const std::string& name) const {
-    std::string out;
-    std::string path = fullPathForFilename(name);
-    if (path.empty() || !readWhole(path, out)) {
-        log("FileUtils: cannot read '%s'", name.c_str());
-        return "";
-    }
-    return out;
-}
-
-std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
-    std::vector<uint8_t> out;
-    std::string path = fullPathForFilename(name);
-    if (path.empty() || !readWhole(path, out)) {
-        log("FileUtils: cannot read '%s'", name.c_str());
-        return {};
-    }
-    return out;
-}
-
-std::string FileUtils::getWritablePath() const {
-    std::string path = _writablePath.empty() ? defaultWritablePath() : _writablePath;
-    std::error_code ec;
-    if (!fs::is_directory(path, ec)) {
-        fs::create_directories(path, ec);
-        if (ec) log("FileUtils: cannot create writable folder '%s': %s", path.c_str(), ec.message().c_str());
-    }
-    return path;
-}
-
-void FileUtils::setWritablePath(const std::string& path) { _writablePath = path.empty() ? "" : withSlash(path); }
-
-bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) {
-    return write(reinterpret_cast<const uint8_t*>(data.data()), data.size(), fullPath);
-}
-
-bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) {
-    return write(data.data(), data.size(), fullPath);
-}
-
-bool FileUtils::write(const uint8_t* data, size_t size, const std::string& fullPath) {
-    _lastWriteError = atomicWrite(data, size, fullPath, _faults);
-    return _lastWriteError == 0;
+    return true;
 }
 
 int FileUtils::injectedFault(Operation operation, const std::string& path) const {
@@ -326,6 +241,88 @@ std::string FileUtils::moveAside(const std::string& fullPath, const std::string&
     return "";
 }
 
+FileUtils* FileUtils::getInstance() {
+    std::lock_guard<std::mutex> lock(s_instanceMutex);
+    if (!s_instance) s_instance = new FileUtils();
+    return s_instance;
+}
+
+void FileUtils::destroyInstance() {
+    std::lock_guard<std::mutex> lock(s_instanceMutex);
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+FileUtils::FileUtils() {
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    _resourceRoot = ec ? std::string("./") : withSlash(cwd.string());
+}
+
+void FileUtils::setResourceRoot(const std::string& root) { _resourceRoot = root.empty() ? "./" : withSlash(root); }
+
+void FileUtils::addSearchPath(const std::string& path) { _searchPaths.push_back(path); }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { _searchPaths = paths; }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    ++_lookups;
+    if (name.empty()) return "";
+    if (name.front() == '/') return isRegularFile(name) ? name : "";
+    if (_searchPaths.empty()) {
+        std::string candidate = join(_resourceRoot, name);
+        return isRegularFile(candidate) ? candidate : "";
+    }
+    for (const std::string& path : _searchPaths) {
+        std::string folder = !path.empty() && path.front() == '/' ? path : join(_resourceRoot, path);
+        std::string candidate = join(folder, name);
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    std::string out;
+    std::string path = fullPathForFilename(name);
+    if (path.empty() || !readWhole(path, out)) {
+        log("FileUtils: cannot read '%s'", name.c_str());
+        return "";
+    }
+    return out;
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+    std::vector<uint8_t> out;
+    std::string path = fullPathForFilename(name);
+    if (path.empty() || !readWhole(path, out)) {
+        log("FileUtils: cannot read '%s'", name.c_str());
+        return {};
+    }
+    return out;
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::string path = _writablePath.empty() ? defaultWritablePath() : _writablePath;
+    std::error_code ec;
+    if (!fs::is_directory(path, ec)) {
+        fs::create_directories(path, ec);
+        if (ec) log("FileUtils: cannot create writable folder '%s': %s", path.c_str(), ec.message().c_str());
+    }
+    return path;
+}
+
+void FileUtils::setWritablePath(const std::string& path) { _writablePath = path.empty() ? "" : withSlash(path); }
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) {
+    return atomicWrite(reinterpret_cast<const uint8_t*>(data.data()), data.size(), fullPath);
+}
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) {
+    return atomicWrite(data.data(), data.size(), fullPath);
+}
+
 bool FileUtils::removeFile(const std::string& fullPath) {
     if (::unlink(fullPath.c_str()) == 0) return true;
     // Removing what is already gone is not worth a line.
@@ -342,6 +339,14 @@ bool FileUtils::createDirectory(const std::string& path) {
         return false;
     }
     return true;
+}
+
+FileUtils::Counters FileUtils::getCounters() const {
+    Counters counters;
+    counters.lookups = _lookups;
+    counters.probes = _probes;
+    counters.writes = _writes;
+    return counters;
 }
 
 }  // namespace engine
