@@ -2,7 +2,10 @@
 // Resource lookup through ordered search paths, and the writable directory.
 #include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -24,7 +27,9 @@ public:
 
     // The full path of the first match of a bare name, an absolute path as it is
     // when it exists, or "" when nothing holds it. With no search paths the
-    // resource root itself is searched.
+    // resource root itself is searched. Where a name was found, or that it was not,
+    // is remembered until the search paths or the root change, or a file of that
+    // name is written or removed here; files put there by other means are not seen.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 
@@ -38,6 +43,7 @@ public:
 
     // Atomic whole-file write: a temporary file in the same folder, flushed, then
     // renamed over the target. On failure returns false and the old file stays whole.
+    // The first write into a folder removes the temporaries dead writers left there.
     bool writeStringToFile(const std::string& data, const std::string& fullPath);
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath);
 
@@ -56,7 +62,14 @@ public:
 private:
     FileUtils();
     bool isRegularFile(const std::string& path) const;
+    std::string searchFor(const std::string& name) const;
+    void forgetLookups();
+    void forgetLookupsOf(const std::string& fullPath);
     bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath);
+    // Lookups and folder clean-ups may come from the picture loader's thread too.
+    mutable std::mutex _cacheMutex;
+    mutable std::unordered_map<std::string, std::string> _lookupCache;
+    std::set<std::string> _cleanedFolders;
     mutable std::atomic<uint64_t> _lookups{0};
     mutable std::atomic<uint64_t> _probes{0};
     std::atomic<uint64_t> _writes{0};
