@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -304,6 +305,22 @@ bool FileUtils::createDirectory(const std::string& path) {
         return false;
     }
     return true;
+}
+
+FileUtils::FileStamp FileUtils::getFileStamp(const std::string& fullPath) const {
+    FileStamp stamp;
+    struct stat st;
+    if (::stat(fullPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+    stamp.device = static_cast<uint64_t>(st.st_dev);
+    stamp.inode = static_cast<uint64_t>(st.st_ino);
+    stamp.size = static_cast<int64_t>(st.st_size);
+    // The later of the content's and the entry's change times.
+    const timespec& m = st.st_mtim;
+    const timespec& c = st.st_ctim;
+    const int64_t modified = static_cast<int64_t>(m.tv_sec) * 1000000000 + m.tv_nsec;
+    const int64_t changed = static_cast<int64_t>(c.tv_sec) * 1000000000 + c.tv_nsec;
+    stamp.changedNanos = std::max(modified, changed);
+    return stamp;
 }
 
 FileUtils::Counters FileUtils::getCounters() const {

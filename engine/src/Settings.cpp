@@ -8,6 +8,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/SaveQueue.h"
 
 namespace engine {
 
@@ -49,12 +50,15 @@ void Settings::destroyInstance() {
 
 Settings::Settings() = default;
 
+Settings::~Settings() { SaveQueue::cancel(this); }
+
 void Settings::load() {
     FileUtils* files = FileUtils::getInstance();
     _path = files->getWritablePath() + FILE_NAME;
     _values.clear();
     if (!files->isFileExist(_path)) return;
     std::string text = files->getStringFromFile(_path);
+    _stamp = files->getFileStamp(_path);
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (!root.is_object()) {
         log("Settings: %s is corrupt; starting from empty settings", _path.c_str());
@@ -65,8 +69,10 @@ void Settings::load() {
             _values[key] = value.get<std::string>();
         else if (value.is_boolean() || value.is_number())
             _values[key] = value.dump();
-        else
+        else {
             log("Settings: %s: ignoring key '%s' of unexpected type", _path.c_str(), key.c_str());
+            _unsaved = true;  // the next set rewrites the file, even with a value it holds
+        }
     }
 }
 
@@ -118,8 +124,16 @@ void Settings::setFloatForKey(const std::string& key, float value) {
 void Settings::setStringForKey(const std::string& key, const std::string& value) { setValue(key, value); }
 
 void Settings::setValue(const std::string& key, const std::string& value) {
+    auto it = _values.find(key);
+    // The file holds it already, unless it was replaced or removed meanwhile.
+    if (it != _values.end() && it->second == value && !_unsaved &&
+        FileUtils::getInstance()->getFileStamp(_path) == _stamp)
+        return;
     _values[key] = value;
-    flush();
+    _unsaved = true;
+    SaveQueue::request(this, [this] {
+        if (_unsaved) flush();
+    });
 }
 
 bool Settings::flush() {
@@ -127,10 +141,13 @@ bool Settings::flush() {
     for (const auto& [key, value] : _values) root[key] = value;
     // Bytes that are not UTF-8 cannot go into JSON as they are; they are replaced, never thrown on.
     std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!FileUtils::getInstance()->writeStringToFile(text, _path)) {
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->writeStringToFile(text, _path)) {
         log("Settings: could not save %s", _path.c_str());
         return false;
     }
+    _unsaved = false;
+    _stamp = files->getFileStamp(_path);
     return true;
 }
 

@@ -50,6 +50,23 @@ public:
     bool removeFile(const std::string& fullPath);
     bool createDirectory(const std::string& path);
 
+    // Tells, without reading it, whether a file is still the one seen before: equal
+    // stamps mean the same file, not replaced, changed or removed since. A missing
+    // file has the empty stamp, which equals no other.
+    struct FileStamp {
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        int64_t size = -1;
+        int64_t changedNanos = 0;
+        bool empty() const { return size < 0; }
+        bool operator==(const FileStamp& other) const {
+            return !empty() && device == other.device && inode == other.inode && size == other.size &&
+                   changedNanos == other.changedNanos;
+        }
+        bool operator!=(const FileStamp& other) const { return !(*this == other); }
+    };
+    FileStamp getFileStamp(const std::string& fullPath) const;
+
     // What this instance has done: names looked up, files probed on the disk for
     // them, and whole-file writes made (failed ones included).
     struct Counters {
