@@ -51,7 +51,7 @@ public:
     // "BaseLayer \"\", Scene \"\"": the layers searched, for messages.
     std::string describeSearch() const;
 
-    // 0 title, 1 game, 2 clear (the scene built last); -1 without a game.
+    // 0 title, 1 game, 2 clear, 3 credit, 4 splash (the scene built last); -1 without a game.
     int sceneType() const;
     // The scene built last has its content layer (a type not built yet has none).
     bool hasContentLayer() const;
