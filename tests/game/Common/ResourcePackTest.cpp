@@ -31,6 +31,7 @@
 #include "Scene/ItemListLayer.h"
 #include "Scene/ItemViewLayer.h"
 #include "Scene/MenuLayer.h"
+#include "Scene/ResultLayer.h"
 #include "Scene/SettingLayer.h"
 #include "Scene/TitleScene.h"
 #include "Scene/TutorialLayer.h"
@@ -145,6 +146,13 @@ const Case CASES[] = {
      }},
     {"SettingLayer", SceneManager::GAME, [] { return overlay(SettingLayer::create()); }},
     {"TutorialLayer", SceneManager::GAME, [] { return overlay(TutorialLayer::create()); }},
+    {"ResultLayer", SceneManager::GAME,
+     [] {
+         ResultLayer* board = ResultLayer::create();
+         if (!overlay(board)) return false;
+         board->showParticle(engine::Vec2(320, 568));  // the stars of a reveal
+         return true;
+     }},
 };
 
 const engine::LanguageType LANGUAGES[] = {engine::LanguageType::JAPANESE, engine::LanguageType::ENGLISH,
