@@ -12,6 +12,7 @@
 #include "FrameTestFixture.h"
 #include "Common/FrameLayer.h"
 #include "Common/Hint.h"
+#include "Common/KeyBoardLayer.h"
 #include "Common/LineAt.h"
 #include "Manager/MemoManager.h"
 #include "Room/CrocodileDrawerBottomInput.h"
@@ -146,6 +147,7 @@ const Case CASES[] = {
      }},
     {"SettingLayer", SceneManager::GAME, [] { return overlay(SettingLayer::create()); }},
     {"TutorialLayer", SceneManager::GAME, [] { return overlay(TutorialLayer::create()); }},
+    {"KeyBoardLayer", SceneManager::GAME, [] { return overlay(KeyBoardLayer::create()); }},
     {"ResultLayer", SceneManager::GAME,
      [] {
          ResultLayer* board = ResultLayer::create();
