@@ -10,7 +10,7 @@
 #include "Room/HomeLayer.h"
 #include "Room/ObjectLayer.h"
 #include "Scene/BonusListLayer.h"
-#include "Scene/GameScene.h"
+#include "Common/PlayScreen.h"
 #include "Scene/HintViewLayer.h"
 #include "Scene/ItemListLayer.h"
 #include "engine/Application.h"
@@ -24,10 +24,10 @@ namespace play {
 
 namespace {
 
-GameScene* gameScene() { return dynamic_cast<GameScene*>(Game::currentScene()); }
+PlayScreen* gameScene() { return PlayScreen::running(); }
 
 ItemListLayer* itemBar() {
-    GameScene* scene = gameScene();
+    PlayScreen* scene = gameScene();
     return scene ? scene->getItemListLayer() : nullptr;
 }
 
@@ -55,7 +55,7 @@ std::vector<engine::Node*> Game::overlays() {
 }
 
 engine::Node* Game::topRoomView() {
-    GameScene* scene = gameScene();
+    PlayScreen* scene = gameScene();
     if (!scene) return nullptr;
     const engine::Vector<ObjectLayer*> views = scene->getObjectLayers();
     return views.empty() ? nullptr : views.back();
@@ -87,12 +87,12 @@ std::vector<int> Game::slots() {
 int Game::selectedItem() { return ItemManager::getCurrentItemType(); }
 
 bool Game::hasCounter() {
-    GameScene* scene = gameScene();
+    PlayScreen* scene = gameScene();
     return scene && scene->getBonusListLayer();
 }
 
 std::string Game::counterPicture() {
-    GameScene* scene = gameScene();
+    PlayScreen* scene = gameScene();
     BonusListLayer* counter = scene ? scene->getBonusListLayer() : nullptr;
     return counter && counter->getLabel() ? counter->getLabel()->getTextureFile() : "";
 }
