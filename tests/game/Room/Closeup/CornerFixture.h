@@ -11,6 +11,7 @@
 #include "CloseUpFixture.h"
 #include "Common/Common.h"
 #include "Scene/BonusListLayer.h"
+#include "Scene/ItemViewLayer.h"
 #include "engine/Widget.h"
 
 // The records of one case: conditions complete, items held (got) and used up.
@@ -86,6 +87,15 @@ protected:
     }
 
     void tapAt(const ObjectLayer* view, const std::string& path) { tapOn(part(view, path)); }
+
+    // Taking an item opens its zoom view over the close-up; shut it as a player would.
+    void shutZoom() {
+        bar()->closeItemViewLayer();
+        stepFor(0.6f);
+    }
+
+    // A tap on the view's own picture, clear of its children (bottom left corner).
+    void tapBeside(const ObjectLayer* view) { tapViewPoint(view, engine::Vec2(8, 8)); }
 
     static int counter() { return BonusListLayer::getGingerCount(); }
     // Taps at the world point of a view-space point.

@@ -1,0 +1,69 @@
+#include "Room/Closeup/RainbowDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include "CornerFixture.h"
+#include "Room/Pad/RainbowDrawerBottomInput.h"
+#include "Room/Pad/RainbowDrawerCenterInput.h"
+#include "engine/Log.h"
+
+namespace {
+
+constexpr int BINOCULARS = 1018;
+constexpr int TOP_SOLVED = 2025;
+constexpr int BOTTOM_SOLVED = 2023;
+constexpr int SHEEP_SOLVED = 2043;
+
+class RainbowDrawerTest : public CornerTest {};
+
+TEST_F(RainbowDrawerTest, TheCentreAndBottomDrawersOpenTheirPadsTheTopOneSaysItsPadIsNotThereYet) {
+    RainbowDrawer* chest = push(RainbowDrawer::create());
+    tapAt(chest, "btn2");
+    EXPECT_NE(dynamic_cast<RainbowDrawerCenterInput*>(top()), nullptr);
+    pop();
+    tapAt(chest, "btn3");
+    EXPECT_NE(dynamic_cast<RainbowDrawerBottomInput*>(top()), nullptr);
+    pop();
+    engine::LogCapture log;
+    tapAt(chest, "btn1");
+    EXPECT_EQ(top(), chest);
+    EXPECT_TRUE(log.contains("the pad of drawer 1 is not in the game yet"));
+}
+
+TEST_F(RainbowDrawerTest, TheDrawersHoldTheHammerTheBranchAndTheRedRemote) {
+    for (int opened : {2026, 2022, 2024}) complete(opened);
+    RainbowDrawer* chest = push(RainbowDrawer::create());
+    const int items[] = {1021, 1011, 1022};
+    for (int tag = 1; tag <= 3; ++tag) {
+        tapAt(chest, "btn" + std::to_string(tag));
+        tapAt(chest, "item" + std::to_string(tag));
+        stepFor(0.3f);
+        shutZoom();
+        EXPECT_TRUE(got(items[tag - 1])) << tag;
+        tapBeside(chest);
+    }
+}
+
+TEST_F(RainbowDrawerTest, TheBinocularsLeaveTheBarOnceTheirThreeLocksAreSolved) {
+    struct Case {
+        std::vector<int> solved;
+        bool used;
+    };
+    const std::vector<Case> cases = {
+        {{TOP_SOLVED, BOTTOM_SOLVED}, false},
+        {{TOP_SOLVED, SHEEP_SOLVED}, false},
+        {{BOTTOM_SOLVED, SHEEP_SOLVED}, false},
+        {{TOP_SOLVED, BOTTOM_SOLVED, SHEEP_SOLVED}, true},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        seed({cases[i].solved, {BINOCULARS}});
+        bar()->addItem(BINOCULARS, false);
+        RainbowDrawer* chest = push(RainbowDrawer::create());
+        EXPECT_FALSE(used(BINOCULARS)) << "built, case " << i;
+        chest->loadLayer();
+        EXPECT_EQ(used(BINOCULARS), cases[i].used) << "case " << i;
+        pop();
+    }
+}
+
+}  // namespace
