@@ -2,11 +2,14 @@
 
 #include <map>
 
+#include "Common/PlayScreen.h"
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
 #include "Phone/GameLayer.h"
 #include "Scene/ClearScene.h"
+#include "Scene/CreditScene.h"
 #include "Scene/GameScene.h"
+#include "Scene/SplashScene.h"
 #include "Scene/TitleScene.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -34,6 +37,8 @@ const std::map<int, ContentLayerFactory>& contentLayers() {
         {SceneManager::TITLE, &makeContentLayer<TitleScene>},
         {SceneManager::GAME, &makeContentLayer<GameScene>},
         {SceneManager::CLEAR, &makeContentLayer<ClearScene>},
+        {SceneManager::CREDIT, &makeContentLayer<CreditScene>},
+        {SceneManager::SPLASH, &makeContentLayer<SplashScene>},
     };
     return table;
 }
@@ -127,9 +132,9 @@ void SceneManager::sceneWithClipping(int type, float seconds) {
 }
 
 GameLayer* SceneManager::miniGameHost() const {
-    auto* game = dynamic_cast<GameScene*>(getCurrentScene());
-    if (!game) return nullptr;
-    const engine::Vector<ObjectLayer*> views = game->getObjectLayers();
+    PlayScreen* screen = PlayScreen::running();
+    if (!screen) return nullptr;
+    const engine::Vector<ObjectLayer*> views = screen->getObjectLayers();
     return views.empty() ? nullptr : dynamic_cast<GameLayer*>(views.back());
 }
 

@@ -1,8 +1,7 @@
 #include "Phone/CoinInsertLayer.h"
 
 #include "Constants/ObjectConstants.h"
-#include "Manager/SceneManager.h"
-#include "Scene/GameScene.h"
+#include "Common/PlayScreen.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
@@ -20,9 +19,6 @@ bool CoinInsertLayer::init() {
 
 void CoinInsertLayer::close() {
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([] {
-        if (auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene()))
-            scene->removeObjectLayer();
-        else
-            engine::log("CoinInsertLayer::close: the current scene is not the play screen");
+        if (PlayScreen* screen = playScreen("CoinInsertLayer::close")) screen->removeObjectLayer();
     }), nullptr));
 }

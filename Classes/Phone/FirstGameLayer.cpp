@@ -15,7 +15,7 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
-#include "Scene/GameScene.h"
+#include "Common/PlayScreen.h"
 #include "engine/Actions.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
@@ -434,8 +434,8 @@ void FirstGameLayer::clearAnimation() {
 void FirstGameLayer::close() {
     GameManager::getInstance()->createTouchBlockLayer(CLOSE_BLOCK);
     GameManager::getInstance()->endIgnoringInteractionEvents();
-    if (auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene()))
-        scene->removeObjectLayer();
+    if (PlayScreen* screen = PlayScreen::running())
+        screen->removeObjectLayer();
     else
         engine::log("FirstGameLayer::close: the current scene is not the play screen");
 }

@@ -10,8 +10,8 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
+#include "Common/PlayScreen.h"
 #include "Common/Condition.h"
-#include "Scene/GameScene.h"
 #include "engine/Actions.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
@@ -308,8 +308,8 @@ void SecondGameLayer::close() {
     GameManager::getInstance()->createTouchBlockLayer(cleared && cleared->isComplate() ? 0.2f : 1.0f);
     GameManager::getInstance()->endIgnoringInteractionEvents();
     progress->complateCondition(CLEARED_CONDITION);
-    if (auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene()))
-        scene->removeObjectLayer();
+    if (PlayScreen* screen = PlayScreen::running())
+        screen->removeObjectLayer();
     else
         engine::log("SecondGameLayer::close: the current scene is not the play screen");
 }
