@@ -7,7 +7,12 @@
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Room/BoardInput.h"
+#include "Room/Closeup/Bed.h"
+#include "Room/Closeup/BoardView.h"
 #include "Room/Closeup/Door.h"
+#include "Room/Closeup/RocketDrawerView.h"
+#include "Room/Closeup/SheepView.h"
+#include "Room/Closeup/Sofa.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
@@ -90,8 +95,8 @@ void HomeLayer::setupFrontObjects() {
     frontCat1 = fetch(FRONT, suffixed(Name::CAT, 1).c_str());
     frontCat2 = fetch(FRONT, suffixed(Name::CAT, 2).c_str());
 
-    bindCloseUp(frontSofa, "Sofa", nullptr);
-    bindCloseUp(frontBed, "Bed", nullptr);
+    bindCloseUp(frontSofa, "Sofa", [] () -> ObjectLayer* { return Sofa::create(); });
+    bindCloseUp(frontBed, "Bed", [] () -> ObjectLayer* { return Bed::create(); });
     bindCloseUp(frontObj, "SpaceShuttle", nullptr);
 }
 
@@ -108,9 +113,9 @@ void HomeLayer::setupRightObjects() {
     rightAnimal2 = fetch(RIGHT, suffixed(Name::ANIMAL, 2).c_str());
     rightOpen2 = fetch(RIGHT, suffixed(Name::OPEN, 2).c_str());
 
-    bindCloseUp(rightDrawer, "RocketDrawerView", nullptr);
-    bindCloseUp(rightBed, "SheepView", nullptr);
-    bindCloseUp(rightIce, "BoardView", nullptr);
+    bindCloseUp(rightDrawer, "RocketDrawerView", [] () -> ObjectLayer* { return RocketDrawerView::create(); });
+    bindCloseUp(rightBed, "SheepView", [] () -> ObjectLayer* { return SheepView::create(); });
+    bindCloseUp(rightIce, "BoardView", [] () -> ObjectLayer* { return BoardView::create(); });
 }
 
 void HomeLayer::setupBackObjects() {

@@ -1,0 +1,38 @@
+#include "Room/Closeup/RocketDrawer.h"
+
+#include <string>
+
+#include "Constants/ObjectConstants.h"
+#include "engine/Widget.h"
+#include "Room/Closeup/BlueCar.h"
+#include "Room/RocketDrawerInput.h"
+
+namespace Name = ObjectConstants::ObjectName;
+
+void RocketDrawer::setupObjects() {
+    openPicture = child(Name::OPEN);
+    engine::Widget* item = child(Name::ITEM);
+    engine::Widget* item2 = child(std::string(Name::ITEM) + "2");
+    engine::Widget* car = child(Name::CAR);
+    input = child(Name::INPUT);
+    drawer.setOpenPicture(openPicture);
+    drawer.addItem(item, BATTERY);
+    drawer.addItem(item2, SECOND_BATTERY, true);
+    drawer.addShutPicture(car);
+
+    bindOpen<BlueCar>(car);
+    bindOpen<RocketDrawerInput>(input);
+    bindToggle(openPicture, [this] { open(); }, [this] { close(); });
+    setItemEvent(BATTERY, item);
+    setItemEvent(SECOND_BATTERY, item2);
+}
+
+void RocketDrawer::loadLayer() {
+    playOnce(done(RocketDrawerInput::CONDITION), OPENED_ONCE, [this] { open(); });
+    setShown(openPicture, done(OPENED_ONCE));
+    setShown(input, !done(RocketDrawerInput::CONDITION));
+}
+
+void RocketDrawer::open() { drawer.open(); }
+
+void RocketDrawer::close() { drawer.close(); }
