@@ -2,9 +2,9 @@
 
 #include "Constants/ObjectConstants.h"
 #include "Manager/SoundManager.h"
-#include "Room/BoardInput.h"
+#include "Room/Pad/BoardInput.h"
 #include "Room/Closeup/SoftCreamView.h"
-#include "Room/SoftCreamInput.h"
+#include "Room/Pad/SoftCreamInput.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
@@ -37,6 +37,8 @@ void BoardView::loadLayer() {
 void BoardView::open() {
     if (board) board->runAction(engine::FadeIn::create(BOARD_FADE));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::FALL, 1.0f, FALL_SOUND_DELAY);
-    // The board's rule now holds it opaque; the fade goes on from where it is.
     loadLayer();
+    // The rule has made the board opaque; the fade, which takes hold at the next
+    // frame, brings it down from nothing instead.
+    setOpaque(board, false);
 }

@@ -3,7 +3,7 @@
 #include "Constants/ObjectConstants.h"
 #include "engine/Widget.h"
 #include "Manager/SoundManager.h"
-#include "Room/RangeInput.h"
+#include "Room/Pad/RangeInput.h"
 
 namespace Name = ObjectConstants::ObjectName;
 
@@ -17,7 +17,7 @@ void Range::setupObjects() {
     drawer.setSounds({SoundManager::fileName::OPEN_RANGE, 1.0f}, {SoundManager::fileName::CLOSE_RANGE, 1.0f});
 
     bindOpen<RangeInput>(input);
-    bindToggle(openPicture, [this] { open(); }, [this] { close(); });
+    bindDrawerToggle();
     setItemEvent(MATCH_BOX, item);
 }
 
@@ -26,7 +26,7 @@ void Range::loadLayer() {
     setShown(input, !solved);
     setShown(openPicture, solved);
     setShown(obj, !got(MATCH_BOX) && !isOpaque(openPicture));
-    playOnce(solved, OPENED_ONCE, [this] { open(); });
+    openOnce(solved, OPENED_ONCE);
     if (solved)
         showBarHint(front(), RangeInput::CORRECT_BAR_LIST, RangeInput::LAST_POSITION);
     else

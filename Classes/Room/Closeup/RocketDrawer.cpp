@@ -5,7 +5,7 @@
 #include "Constants/ObjectConstants.h"
 #include "engine/Widget.h"
 #include "Room/Closeup/BlueCar.h"
-#include "Room/RocketDrawerInput.h"
+#include "Room/Pad/RocketDrawerInput.h"
 
 namespace Name = ObjectConstants::ObjectName;
 
@@ -22,17 +22,13 @@ void RocketDrawer::setupObjects() {
 
     bindOpen<BlueCar>(car);
     bindOpen<RocketDrawerInput>(input);
-    bindToggle(openPicture, [this] { open(); }, [this] { close(); });
+    bindDrawerToggle();
     setItemEvent(BATTERY, item);
     setItemEvent(SECOND_BATTERY, item2);
 }
 
 void RocketDrawer::loadLayer() {
-    playOnce(done(RocketDrawerInput::CONDITION), OPENED_ONCE, [this] { open(); });
+    openOnce(done(RocketDrawerInput::CONDITION), OPENED_ONCE);
     setShown(openPicture, done(OPENED_ONCE));
     setShown(input, !done(RocketDrawerInput::CONDITION));
 }
-
-void RocketDrawer::open() { drawer.open(); }
-
-void RocketDrawer::close() { drawer.close(); }

@@ -2,10 +2,9 @@
 // The rocket cabinet's drawer: locked by the press-order pad; solved, it opens once
 // by itself. Inside lie a battery and, in the second playthrough, a second one; a
 // toy car stands on its shut front.
-#include "Room/Closeup/CloseUp.h"
-#include "Room/Closeup/Drawer.h"
+#include "Room/Closeup/DrawerCloseUp.h"
 
-class RocketDrawer : public CloseUp<RocketDrawer> {
+class RocketDrawer : public DrawerCloseUp<RocketDrawer> {
 public:
     static constexpr const char* LAYER_NAME = "RocketDrawer.csb";
     static constexpr int BATTERY = 1025;
@@ -13,17 +12,11 @@ public:
     static constexpr int OPENED_ONCE = 2040;
 
     void loadLayer() override;
-    void open();
-    void close();
-    using ObjectLayer::close;
 
 protected:
     void setupObjects() override;
-    // Every opening starts shut.
-    void afterLoad() override { drawer.hideItems(); }
 
 private:
-    Drawer drawer;
     engine::Widget* openPicture = nullptr;
     engine::Widget* input = nullptr;
 };

@@ -1,13 +1,11 @@
 #include "Room/Closeup/Sheep.h"
 
+#include "Common/PlayScreen.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
-#include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Scene/BonusListLayer.h"
-#include "Scene/GameScene.h"
 #include "engine/Actions.h"
-#include "engine/Log.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
@@ -52,11 +50,8 @@ void Sheep::shear() {
 }
 
 void Sheep::close() {
-    auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene());
-    BonusListLayer* counter = scene ? scene->getBonusListLayer() : nullptr;
-    if (counter)
+    PlayScreen* screen = playScreen("Sheep::close");
+    if (BonusListLayer* counter = screen ? screen->getBonusListLayer() : nullptr)
         counter->addGinger(static_cast<BonusListLayer::LocationType>(SHEEP));
-    else
-        engine::log("Sheep: no bonus counter on the current scene; the sheep is not counted");
     popViews(1);
 }

@@ -2,8 +2,8 @@
 
 #include "Constants/ObjectConstants.h"
 #include "engine/Widget.h"
-#include "Room/SheepDrawerInput.h"
-#include "Room/SheepDrawerInputView.h"
+#include "Room/Pad/SheepDrawerInput.h"
+#include "Room/Pad/SheepDrawerInputView.h"
 
 namespace Name = ObjectConstants::ObjectName;
 
@@ -15,16 +15,12 @@ void SheepDrawer::setupObjects() {
     drawer.addItem(item, ICE_CATCHER);
 
     bindOpen<SheepDrawerInputView>(input);
-    bindToggle(openPicture, [this] { open(); }, [this] { close(); });
+    bindDrawerToggle();
     setItemEvent(ICE_CATCHER, item);
 }
 
 void SheepDrawer::loadLayer() {
-    playOnce(done(SheepDrawerInput::CONDITION), OPENED_ONCE, [this] { open(); });
+    openOnce(done(SheepDrawerInput::CONDITION), OPENED_ONCE);
     setShown(openPicture, done(OPENED_ONCE));
     setShown(input, !done(SheepDrawerInput::CONDITION));
 }
-
-void SheepDrawer::open() { drawer.open(); }
-
-void SheepDrawer::close() { drawer.close(); }

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "engine/Widget.h"
 #include "Room/Closeup/PinkBottle.h"
-#include "Room/SofaDrawerInput.h"
+#include "Room/Pad/SofaDrawerInput.h"
 
 namespace Name = ObjectConstants::ObjectName;
 
@@ -16,20 +17,20 @@ void SofaDrawer::setupObjects() {
     obj = child(Name::OBJ);
     input = child(Name::INPUT);
     drawer.setOpenPicture(openPicture);
-    drawer.addItem(item, KEY);
+    drawer.addItem(item, ItemManager::KEY);
     drawer.addItem(item2, SECOND_CONE, true);
     drawer.addShutPicture(obj);
 
     bindOpen<SofaDrawerInput>(input);
     bindOpen<PinkBottle>(obj);
-    bindToggle(openPicture, [this] { open(); }, [this] { close(); });
-    setItemEvent(KEY, item);
+    bindDrawerToggle();
+    setItemEvent(ItemManager::KEY, item);
     setItemEvent(SECOND_CONE, item2);
 }
 
 void SofaDrawer::loadLayer() {
     const bool solved = done(SofaDrawerInput::CONDITION);
-    playOnce(solved, OPENED_ONCE, [this] { open(); });
+    openOnce(solved, OPENED_ONCE);
     if (solved)
         showBarHint(front(), SofaDrawerInput::CORRECT_BAR_LIST, SofaDrawerInput::LAST_POSITION);
     else
@@ -37,7 +38,3 @@ void SofaDrawer::loadLayer() {
     setShown(openPicture, done(OPENED_ONCE));
     setShown(input, !solved);
 }
-
-void SofaDrawer::open() { drawer.open(); }
-
-void SofaDrawer::close() { drawer.close(); }

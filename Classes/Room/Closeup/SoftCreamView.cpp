@@ -1,12 +1,13 @@
 #include "Room/Closeup/SoftCreamView.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/SoftCream.h"
 #include "Room/Closeup/SoftCreamLeft.h"
 #include "Room/Closeup/SoftCreamRight.h"
 #include "Room/Closeup/SoftCreamTrain.h"
-#include "Room/SoftCreamInput.h"
+#include "Room/Pad/SoftCreamInput.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
@@ -46,8 +47,8 @@ void SoftCreamView::bindDoor(engine::Widget* door, engine::Widget* other, int cl
 }
 
 void SoftCreamView::setupButtons() {
-    bindDoor<SoftCreamLeft>(left, right, FIRST_GAME_CLEARED);
-    bindDoor<SoftCreamRight>(right, left, SECOND_GAME_CLEARED);
+    bindDoor<SoftCreamLeft>(left, right, ProgressManager::FIRST_GAME_CLEARED);
+    bindDoor<SoftCreamRight>(right, left, ProgressManager::SECOND_GAME_CLEARED);
     bindTap(input, [this] {
         showNextLayer(SoftCreamInput::create());
         closeAll();
@@ -60,7 +61,7 @@ void SoftCreamView::setupButtons() {
         showNextLayer(SoftCreamTrain::create());
         closeAll();
     });
-    bindToggle(openPicture, [this] { open(); }, [this] { close(); });
+    bindDrawerToggle();
 }
 
 void SoftCreamView::knock() {
@@ -80,7 +81,7 @@ void SoftCreamView::closeAll() {
 
 void SoftCreamView::loadLayer() {
     const bool solved = done(SoftCreamInput::CONDITION);
-    playOnce(solved, OPENED_ONCE, [this] { open(); });
+    openOnce(solved, OPENED_ONCE);
     if (solved)
         tintSwatches(front(), SoftCreamInput::CORRECT_COLOR_TYPES, &SoftCreamInput::getColor);
     else
@@ -88,7 +89,3 @@ void SoftCreamView::loadLayer() {
     setShown(openPicture, done(OPENED_ONCE));
     setShown(input, !solved);
 }
-
-void SoftCreamView::open() { drawer.open(); }
-
-void SoftCreamView::close() { drawer.close(); }

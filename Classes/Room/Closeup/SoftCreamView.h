@@ -4,15 +4,12 @@
 // colours it mirrors (the answer once solved); solved, the drawer opens once by
 // itself. The cable lies in the drawer. At most one door is open: a door opens on
 // the first tap and its close-up on the next.
-#include "Room/Closeup/CloseUp.h"
-#include "Room/Closeup/Drawer.h"
+#include "Room/Closeup/DrawerCloseUp.h"
 
-class SoftCreamView : public CloseUp<SoftCreamView> {
+class SoftCreamView : public DrawerCloseUp<SoftCreamView> {
 public:
     static constexpr const char* LAYER_NAME = "SoftCreamView.csb";
     static constexpr int CABLE = 1006;
-    static constexpr int FIRST_GAME_CLEARED = 2003;
-    static constexpr int SECOND_GAME_CLEARED = 2004;
     static constexpr int OPENED_ONCE = 2046;
     // Seconds both doors stay deaf after a knock.
     static constexpr float KNOCK_SECONDS = 0.5f;
@@ -24,14 +21,9 @@ public:
     void knock();
     // Both doors shut.
     void closeAll();
-    void open();
-    void close();
-    using ObjectLayer::close;
 
 protected:
     void setupObjects() override;
-    // Every opening starts shut.
-    void afterLoad() override { drawer.hideItems(); }
 
 private:
     // A door of the cabinet: knocks until `cleared` is done; shut, it opens (and
@@ -39,7 +31,6 @@ private:
     template <class Behind>
     void bindDoor(engine::Widget* door, engine::Widget* other, int cleared);
 
-    Drawer drawer;
     engine::Widget* left = nullptr;
     engine::Widget* right = nullptr;
     engine::Widget* openPicture = nullptr;

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "CloseUpFixture.h"
-#include "Room/BoardInput.h"
-#include "Room/RainbowDrawerTopInput.h"
-#include "Room/RangeInput.h"
-#include "Room/SheepDrawerInput.h"
-#include "Room/SofaDrawerInput.h"
-#include "Room/SoftCreamInput.h"
+#include "Common/NewGameReset.h"
+#include "Room/Pad/BoardInput.h"
+#include "Room/Pad/RainbowDrawerTopInput.h"
+#include "Room/Pad/RangeInput.h"
+#include "Room/Pad/SheepDrawerInput.h"
+#include "Room/Pad/SofaDrawerInput.h"
+#include "Room/Pad/SoftCreamInput.h"
 #include "engine/Widget.h"
 
 // The game was cleared once: the second playthrough.
@@ -60,14 +61,8 @@ protected:
         resetPads();
         CloseUpTest::TearDown();
     }
-    static void resetPads() {
-        BoardInput::currentBarList = BoardInput::DEFAULT_BAR_LIST;
-        RainbowDrawerTopInput::currentBarList = RainbowDrawerTopInput::DEFAULT_BAR_LIST;
-        RangeInput::currentBarList = RangeInput::DEFAULT_BAR_LIST;
-        SofaDrawerInput::currentBarList = SofaDrawerInput::DEFAULT_BAR_LIST;
-        SoftCreamInput::currentColorTypes = SoftCreamInput::DEFAULT_COLOR_TYPES;
-        SheepDrawerInput::currentFlags = SheepDrawerInput::DEFAULT_FLAGS;
-    }
+    // Every entered list of the pads back at its start, as a new game does.
+    static void resetPads() { NewGameReset::runAll(); }
 
     static void seed(const Seed& records) {
         for (int condition : records.done) complete(condition);

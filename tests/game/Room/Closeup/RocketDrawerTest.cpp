@@ -4,7 +4,7 @@
 
 #include "CornerFixture.h"
 #include "Room/Closeup/BlueCar.h"
-#include "Room/RocketDrawerInput.h"
+#include "Room/Pad/RocketDrawerInput.h"
 
 namespace {
 
