@@ -1,12 +1,13 @@
 #pragma once
 // One progress table in memory: the first line of its file names the columns, the
-// first cell of every further line is the row id. Read once (the saved copy in the
-// writable directory first, else the resource copy), changed in memory, written
+// first cell of every further line is the row id. Read once (the resource copy, with
+// the saved copy in the writable directory laid over it), changed in memory, written
 // back whole by save().
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/FileUtils.h"
 #include "engine/Node.h"
 
 class CsvData : public engine::Node {
@@ -19,7 +20,9 @@ public:
     using engine::Node::init;
     virtual bool init(const std::string& fileName);
 
-    // The file's lines after unescaping: the saved copy, else the resource copy.
+    // The table's lines after unescaping: the resource copy with the saved copy's
+    // rows and cells laid over it. A saved copy that cannot be read or parsed at all
+    // is moved aside, never written over.
     std::vector<std::string> readData(const std::string& fileName);
     void setCsvData(const std::vector<std::string>& lines);
 
@@ -29,6 +32,21 @@ public:
     // Keys and rows to file text: cells joined by commas, line feeds written as "\n",
     // no line break after the last line.
     static std::string encodeTable(const Row& keys, const std::vector<Row>& rows);
+
+    // A saved copy's text laid over the resource copy's rows, by id and column name.
+    // Lines may end in LF, CR LF or a lone CR, and a byte-order mark is skipped. The
+    // column names may stand on any line; when no line names them, the resource
+    // copy's order is taken. A line with the wrong number of cells, or an id the
+    // resource copy lacks, is left out; so is a cell that is not UTF-8 text, or that
+    // is not 0 or 1 in a column holding only flags. Where one id stands on several
+    // differing lines, the one in its place (where a save writes it, or next to its
+    // neighbours' ids) wins, else the first.
+    struct Overlay {
+        std::vector<Row> rows;  // the resource copy's rows, in its order, with every saved cell taken
+        bool parsed = false;    // the saved copy named its columns or gave at least one row
+        std::vector<std::string> leftOut;  // one entry per line or cell left out
+    };
+    static Overlay layOver(const Row& keys, const std::vector<Row>& resourceRows, const std::string& savedText);
 
     int getCount() const;
     Row getKeys() const;
@@ -60,17 +78,31 @@ public:
     void resetValue();
 
     // Atomic: a failed write is logged with the file name, returns false and leaves
-    // the previous save whole.
+    // the previous save whole. Writes nothing (and returns true) while the saved
+    // copy in the writable directory holds the table as it is.
     bool save();
 
     const std::string& getFileName() const { return _fileName; }
 
 private:
     std::string savedPath() const;
+    void changed() { _synced = {}; }
+    // The saved copy holds the table as it is now.
+    void markSynced();
+    // Moves the saved copy out of the way; false (and the table will not save) when it stays.
+    bool keepAside(const std::string& path, const char* tag);
 
     int _columnCount = 0;
     std::string _fileName;
     std::vector<std::string> _lines;
     Row _keys;
     std::vector<Row> _rows;
+    // The saved copy as read, until init() has compared it with the table.
+    std::string _savedText;
+    // The saved copy known to hold the table as it is in memory: its path and the
+    // file as it was then. Empty when none is.
+    std::string _syncedPath;
+    engine::FileUtils::FileStamp _synced;
+    // A saved copy that could not be read nor moved aside: never written over.
+    bool _savedCopyInTheWay = false;
 };

@@ -4,15 +4,20 @@
 
 #include "Common/CsvData.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/SaveAlert.h"
 #include "Common/SharedInstance.h"
 #include "Constants/CsvConstants.h"
 #include "engine/Application.h"
+#include "engine/FileUtils.h"
+#include "engine/SaveQueue.h"
 
 CsvManager* CsvManager::getInstance() { return SharedInstance<CsvManager>::get(); }
 
 void CsvManager::destroyInstanceForTests() { SharedInstance<CsvManager>::drop(); }
 
 CsvManager* CsvManager::create() { return engine::createAutoreleased<CsvManager>(); }
+
+CsvManager::~CsvManager() { engine::SaveQueue::cancel(this); }
 
 bool CsvManager::init() { return engine::Node::init(); }
 
@@ -44,7 +49,13 @@ CsvData* CsvManager::tableFor(const std::string& fileName, const char* failureLi
 
 bool CsvManager::save(const std::string& fileName) {
     CsvData* table = tableFor(fileName, "保存できませんでした。");
-    return table && table->save();
+    return table && saveTable(table);
+}
+
+bool CsvManager::saveTable(CsvData* table) {
+    if (table->save()) return true;
+    SaveAlert::report(engine::FileUtils::getInstance()->getLastWriteError());
+    return false;
 }
 
 bool CsvManager::addValue(const std::string& fileName, const std::vector<std::string>& row) {
@@ -67,5 +78,7 @@ bool CsvManager::setValue(const std::string& fileName, const std::string& id, co
 }
 
 void CsvManager::saveAll() {
-    for (auto& entry : _tables) entry.second->save();
+    engine::SaveQueue::request(this, [this] {
+        for (auto& entry : _tables) saveTable(entry.second);
+    });
 }

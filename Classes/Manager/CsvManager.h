@@ -13,6 +13,7 @@ class CsvManager : public engine::Node {
 public:
     static CsvManager* getInstance();
     static CsvManager* create();
+    ~CsvManager() override;
     bool init() override;
 
     // "Hint.csv" stands for "Hint_English.csv" on devices that are not Japanese.
@@ -25,7 +26,10 @@ public:
     bool removeValue(const std::string& fileName, const std::string& id);
     bool setValue(const std::string& fileName, const std::string& id, const std::string& key,
                   const std::string& value);
-    // Every table requested so far; a failed file is logged by the table and the rest go on.
+    // Every table requested so far that changed since it was last written; a failed
+    // file is logged by the table and the rest go on. The player is told once per
+    // process life that progress cannot be saved. Within a frame, a touch or an
+    // application callback the tables are written once, when it ends.
     void saveAll();
 
     // For tests only: drops the instance and its tables, so the next getInstance()
@@ -36,6 +40,7 @@ private:
     std::string tableName(const std::string& fileName) const;
     // The table, or null after the failure line on the standard output.
     CsvData* tableFor(const std::string& fileName, const char* failureLine);
+    bool saveTable(CsvData* table);
 
     engine::Map<std::string, CsvData*> _tables;
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -82,6 +84,48 @@ TEST_F(FileUtilsTest, FirstSearchPathHoldingTheFileWinsAndDuplicatesAreKept) {
 
     fu->setSearchPaths({"res/b", "res/a"});
     EXPECT_EQ(fu->fullPathForFilename("both.txt"), dir.file("res/b/both.txt"));
+}
+
+// Each name is searched on the disk once; the answer holds until something it
+// depends on changes through the file utilities.
+TEST_F(FileUtilsTest, LookupsAreRememberedUntilThePathsOrTheFileChange) {
+    put(dir.file("res/a/here.txt"), "a");
+    fu->setSearchPaths({"res/a", "res/b", "res/a"});
+    auto probesFor = [&](const std::string& name, const std::string& expected) {
+        const uint64_t before = fu->getCounters().probes;
+        EXPECT_EQ(fu->fullPathForFilename(name), expected) << name;
+        return fu->getCounters().probes - before;
+    };
+    EXPECT_EQ(probesFor("here.txt", dir.file("res/a/here.txt")), 1u);
+    EXPECT_EQ(probesFor("gone.txt", ""), 3u);
+    EXPECT_EQ(probesFor("here.txt", dir.file("res/a/here.txt")), 0u);
+    EXPECT_EQ(probesFor("gone.txt", ""), 0u) << "a miss is remembered too";
+
+    // A file written or removed here is seen at once, first folder still winning.
+    ASSERT_TRUE(fu->createDirectory(dir.file("res/b")));
+    ASSERT_TRUE(fu->writeStringToFile("b", dir.file("res/b/gone.txt")));
+    EXPECT_EQ(probesFor("gone.txt", dir.file("res/b/gone.txt")), 2u);
+    ASSERT_TRUE(fu->createDirectory(dir.file("res/a/sub")));
+    ASSERT_TRUE(fu->writeStringToFile("a", dir.file("res/a/sub/gone.txt")));
+    EXPECT_EQ(fu->fullPathForFilename("sub/gone.txt"), dir.file("res/a/sub/gone.txt"));
+    EXPECT_EQ(probesFor("here.txt", dir.file("res/a/here.txt")), 0u) << "other names stay remembered";
+    ASSERT_TRUE(fu->removeFile(dir.file("res/a/here.txt")));
+    EXPECT_EQ(fu->fullPathForFilename("here.txt"), "");
+
+    // New paths or a new root are searched afresh.
+    put(dir.file("res/c/late.txt"), "c");
+    EXPECT_EQ(fu->fullPathForFilename("late.txt"), "");
+    fu->addSearchPath("res/c");
+    EXPECT_EQ(fu->fullPathForFilename("late.txt"), dir.file("res/c/late.txt"));
+    put(dir.file("other/res/a/late.txt"), "other");
+    fu->setResourceRoot(dir.file("other"));
+    EXPECT_EQ(fu->fullPathForFilename("late.txt"), dir.file("other/res/a/late.txt"));
+    fu->setSearchPaths({"res/c"});
+    EXPECT_EQ(fu->fullPathForFilename("late.txt"), "");
+
+    const FileUtils::Counters done = fu->getCounters();
+    EXPECT_EQ(done.writes, 2u);
+    EXPECT_GT(done.lookups, done.probes / 3);
 }
 
 TEST_F(FileUtilsTest, WithoutSearchPathsTheRootIsSearchedAndAbsoluteNamesAreUsedAsTheyAre) {
@@ -196,9 +240,10 @@ TEST_F(FileUtilsTest, WriterKilledMidWriteLeavesAWholeFile) {
     }
 }
 
-// A writer killed mid-write leaves its temporary behind: the next write of the same
-// file removes those of dead processes and leaves those that may still be renamed.
-TEST_F(FileUtilsTest, WritingAFileRemovesItsTemporariesLeftByDeadWriters) {
+// A writer killed mid-write leaves its temporary behind: the first write into the
+// folder removes those of dead processes and leaves those that may still be renamed;
+// later writes list the folder no more.
+TEST_F(FileUtilsTest, TheFirstWriteIntoAFolderRemovesTemporariesLeftByDeadWriters) {
     pid_t dead = fork();
     ASSERT_GE(dead, 0);
     if (dead == 0) _exit(0);
@@ -219,8 +264,9 @@ TEST_F(FileUtilsTest, WritingAFileRemovesItsTemporariesLeftByDeadWriters) {
         {".Item.csv.tmp." + deadPid + ".7", false},
         {".Item.csv.tmp." + alivePid + ".0", true},                   // another writer, still at work
         {".Item.csv.tmp." + std::to_string(getpid()) + ".99", true},  // another thread of ours
-        {".Condition.csv.tmp." + deadPid + ".0", true},               // another file's
+        {".Condition.csv.tmp." + deadPid + ".0", false},              // another file's, as dead
         {".Item.csv.tmp.x.0", true},                                  // not ours to judge
+        {"Item.csv.tmp." + deadPid + ".0", true},                     // not a hidden temporary
     };
     for (const auto& c : cases) put(folder + c.name, "half");
     ASSERT_TRUE(fu->writeStringToFile("whole", folder + "Item.csv"));
@@ -228,6 +274,110 @@ TEST_F(FileUtilsTest, WritingAFileRemovesItsTemporariesLeftByDeadWriters) {
     waitpid(alive, nullptr, 0);
     for (const auto& c : cases) EXPECT_EQ(fs::exists(folder + c.name), c.kept) << c.name;
     EXPECT_EQ(slurp(folder + "Item.csv"), "whole");
+
+    const std::string late = folder + ".Hint.csv.tmp." + deadPid + ".3";
+    put(late, "half");
+    ASSERT_TRUE(fu->writeStringToFile("again", folder + "Item.csv"));
+    EXPECT_TRUE(fs::exists(late)) << "the folder was cleaned once already";
+    put(dir.file("other/.Item.csv.tmp." + deadPid + ".0"), "half");
+    ASSERT_TRUE(fu->writeStringToFile("first", dir.file("other/Item.csv")));
+    EXPECT_FALSE(fs::exists(dir.file("other/.Item.csv.tmp." + deadPid + ".0"))) << "each folder once";
+}
+
+TEST_F(FileUtilsTest, ASavedFileThatIsThereButCannotBeReadIsToldFromAMissingOne) {
+    using Read = FileUtils::SavedRead;
+    const std::string folder = fu->getWritablePath();
+    put(folder + "plain", "a,b\n1,2");
+    put(folder + "empty", "");
+    fs::create_directories(folder + "folder");
+    fs::create_symlink(folder + "gone", folder + "dangling");
+    put(folder + "locked", "secret");
+    ASSERT_EQ(mkfifo((folder + "pipe").c_str(), 0600), 0);
+    // Sparse: refused from its size, so it is never read into memory.
+    {
+        std::ofstream big(folder + "big", std::ios::binary);
+        big.seekp((64 << 20) - 1);
+        big.put('x');
+    }
+    fu->setFaultInjector([&](FileUtils::Operation op, const std::string& path) {
+        return op == FileUtils::Operation::READ && path == folder + "locked" ? EACCES : 0;
+    });
+    const struct {
+        const char* name;
+        Read outcome;
+        std::string data;
+        std::string reason;
+    } cases[] = {
+        {"missing", Read::MISSING, "", ""},
+        {"plain", Read::READ, "a,b\n1,2", ""},
+        {"empty", Read::READ, "", ""},
+        {"folder", Read::UNREADABLE, "", "a folder"},
+        {"dangling", Read::UNREADABLE, "", "a link to nothing"},
+        {"locked", Read::UNREADABLE, "", "Permission denied"},
+        {"pipe", Read::UNREADABLE, "", "not a plain file"},
+        {"big", Read::TOO_LARGE, "", "67108864 bytes, more than 1048576"},
+    };
+    for (const auto& c : cases) {
+        const FileUtils::SavedFile file = fu->readSavedFile(folder + c.name, 1 << 20);
+        EXPECT_EQ(file.outcome, c.outcome) << c.name;
+        EXPECT_EQ(file.data, c.data) << c.name;
+        EXPECT_EQ(file.reason, c.reason) << c.name;
+    }
+}
+
+TEST_F(FileUtilsTest, MovingAsideKeepsEveryByteAndNeverOverwrites) {
+    const std::string target = fu->getWritablePath() + "Item.csv";
+    const std::string first("id,isGet\n1001,\xff\x00\x01", 16), second = "id,isGet\n1001,1";
+    put(target, first);
+    EXPECT_EQ(fu->moveAside(target, "damaged"), target + ".damaged");
+    put(target, second);
+    EXPECT_EQ(fu->moveAside(target, "damaged"), target + ".damaged.2");
+    fs::create_directories(target + "/inside");
+    EXPECT_EQ(fu->moveAside(target, "unreadable"), target + ".unreadable");
+    EXPECT_EQ(slurp(target + ".damaged"), first);
+    EXPECT_EQ(slurp(target + ".damaged.2"), second);
+    EXPECT_TRUE(fs::is_directory(target + ".unreadable/inside"));
+    EXPECT_FALSE(fs::exists(target));
+
+    // A folder that refuses renames: it stays where it is, said in the log.
+    put(target, second);
+    fu->setFaultInjector([](FileUtils::Operation op, const std::string&) {
+        return op == FileUtils::Operation::RENAME ? EROFS : 0;
+    });
+    engine::LogCapture capture;
+    EXPECT_EQ(fu->moveAside(target, "damaged"), "");
+    EXPECT_TRUE(capture.contains("cannot move '" + target + "' aside: Read-only file system"));
+    EXPECT_EQ(fu->getLastWriteError(), EROFS);
+    EXPECT_EQ(slurp(target), second);
+    EXPECT_FALSE(fs::exists(target + ".damaged.3"));
+}
+
+// Faults a root user cannot make with permissions: a full disk, a read-only folder,
+// a rename that fails.
+TEST_F(FileUtilsTest, InjectedWriteFaultsFailTheWriteAndKeepTheOldFile) {
+    const std::string target = fu->getWritablePath() + "Condition.csv";
+    ASSERT_TRUE(fu->writeStringToFile("old save", target));
+    const struct {
+        FileUtils::Operation op;
+        int error;
+    } cases[] = {
+        {FileUtils::Operation::WRITE, ENOSPC},
+        {FileUtils::Operation::WRITE, EROFS},
+        {FileUtils::Operation::RENAME, EIO},
+    };
+    for (const auto& c : cases) {
+        fu->setFaultInjector([&](FileUtils::Operation op, const std::string&) { return op == c.op ? c.error : 0; });
+        engine::LogCapture capture;
+        EXPECT_FALSE(fu->writeStringToFile("new save", target)) << c.error;
+        EXPECT_EQ(fu->getLastWriteError(), c.error);
+        EXPECT_TRUE(capture.contains(std::string("cannot write '") + target + "': " + std::strerror(c.error)));
+        EXPECT_EQ(slurp(target), "old save");
+        EXPECT_EQ(entries(fu->getWritablePath()), std::set<std::string>{target});
+    }
+    fu->setFaultInjector(nullptr);
+    EXPECT_TRUE(fu->writeStringToFile("new save", target));
+    EXPECT_EQ(fu->getLastWriteError(), 0);
+    EXPECT_EQ(slurp(target), "new save");
 }
 
 TEST_F(FileUtilsTest, RemoveFileAndCreateDirectory) {
