@@ -15,6 +15,9 @@
 #include "Common/KeyBoardLayer.h"
 #include "Common/LineAt.h"
 #include "Manager/MemoManager.h"
+#include "Phone/CoinInsertLayer.h"
+#include "Phone/GameLayer.h"
+#include "Phone/GameMachineLayer.h"
 #include "Room/Pad/CrocodileDrawerBottomInput.h"
 #include "Room/Pad/CrocodileDrawerCenterInput.h"
 #include "Room/Pad/CurryDrawerInput.h"
@@ -176,6 +179,10 @@ const Case CASES[] = {
     {"CurryDrawerInput", SceneManager::GAME, [] { return view(CurryDrawerInput::create()); }},
     {"CrocodileDrawerBottomInput", SceneManager::GAME, [] { return view(CrocodileDrawerBottomInput::create()); }},
     {"CrocodileDrawerCenterInput", SceneManager::GAME, [] { return view(CrocodileDrawerCenterInput::create()); }},
+    {"FirstGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(1)); }},
+    {"SecondGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(2)); }},
+    {"GameMachineLayer", SceneManager::GAME, [] { return view(GameMachineLayer::create()); }},
+    {"CoinInsertLayer", SceneManager::GAME, [] { return view(CoinInsertLayer::create()); }},
     {"FrameLayer", SceneManager::GAME,
      [] {
          return overlay(FrameLayer::createWithText(FrameLayer::YES_NO_BUTTONS, "?", FrameLayer::fileName::HINT)) &&
