@@ -46,10 +46,10 @@ void DrawerChest::setupButton(engine::Widget* button) {
         }
         const Slot& drawer = slot(tag);
         if (!done(drawer.openedOnce)) {
-            if (drawer.pad)
-                showNextLayer(drawer.pad());
+            if (ObjectLayer* pad = drawer.pad ? drawer.pad() : nullptr)
+                showNextLayer(pad);
             else
-                engine::log("%s: the pad of drawer %d is not in the game yet", getTypeName().c_str(), tag);
+                engine::log("%s: drawer %d has no pad to open", getTypeName().c_str(), tag);
             return;
         }
         openDrawer(tag);

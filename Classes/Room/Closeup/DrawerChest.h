@@ -33,7 +33,7 @@ public:
         // same id when it has none).
         int item;
         int secondItem;
-        // Makes the drawer's pad; null while the pad is not in the game.
+        // Makes the drawer's pad.
         ObjectLayer* (*pad)();
     };
     using Slots = std::array<Slot, DRAWER_NUM>;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerFixture.h"
+#include "CornerRulesFixture.h"
 #include "Room/Closeup/Angel.h"
 #include "Room/Closeup/Cloud.h"
 #include "Room/Closeup/Heaven.h"
@@ -16,7 +16,7 @@ constexpr int SECOND_BINOCULARS = 1027;
 constexpr int SECOND_CONE = 1033;
 constexpr int TOOTHBRUSH = 1031;
 
-class AngelRoomTest : public CornerTest {};
+class AngelRoomTest : public CornerRulesTest {};
 
 TEST_F(AngelRoomTest, TheViewOutsideIsTheMoonWithTheSquirrelInTheSecondPlaythrough) {
     checkRules({
@@ -30,7 +30,7 @@ TEST_F(AngelRoomTest, TheMoonRocksFromTheFirstRefreshAndOnlyOnce) {
     complete(CLEARED);
     AngelRoom* room = push(AngelRoom::create());
     room->loadLayer();
-    EXPECT_EQ(part(room, "^moon")->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(node(room, "^moon")->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(AngelRoomTest, TheWindowShowsTheCloudsOrTheSquirrelByTheBinocularsHeld) {
@@ -61,7 +61,7 @@ TEST_F(AngelRoomTest, TheAngelSeenFromHereIsMirroredAndItsBrushIsTappedWhereItIs
     EXPECT_EQ(angel->getScaleX(), -1.0f);
     EXPECT_EQ(angel->getPosition(), engine::Vec2(0, 0));
     // The brush is drawn mirrored about the view's centre line.
-    engine::Node* brush = part(angel, "brush");
+    engine::Node* brush = node(angel, "brush");
     const engine::Vec2 inFile = brush->getPosition();
     const engine::Vec2 drawn = centreOf(brush);
     const engine::Vec2 unmirrored = angel->getPoints().at(0)->convertToWorldSpace(inFile);

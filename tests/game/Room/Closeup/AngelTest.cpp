@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerFixture.h"
+#include "CornerRulesFixture.h"
 
 namespace {
 
 constexpr int TOOTHBRUSH = 1031;
 constexpr int SECOND_CONE = 1033;
 
-class AngelTest : public CornerTest {};
+class AngelTest : public CornerRulesTest {};
 
 TEST_F(AngelTest, TheBrushShowsInTheSecondPlaythroughUntilTheToothbrushIsGot) {
     checkRules({
@@ -39,7 +39,7 @@ TEST_F(AngelTest, TheSecondConeBuysTheToothbrushAfterOnePointEightSeconds) {
     select(1001);
     tapAt(angel, "brush");
     EXPECT_EQ(blockers(), 0u);
-    EXPECT_EQ(look(part(angel, "brush")), "shown");
+    EXPECT_EQ(seen(node(angel, "brush")), "shown");
 
     select(SECOND_CONE);
     tapAt(angel, "brush");
@@ -47,19 +47,19 @@ TEST_F(AngelTest, TheSecondConeBuysTheToothbrushAfterOnePointEightSeconds) {
     stepFor(1.7f);
     EXPECT_FALSE(used(SECOND_CONE));
     EXPECT_FALSE(got(TOOTHBRUSH));
-    EXPECT_EQ(look(part(angel, "brush")), "clear");
+    EXPECT_EQ(seen(node(angel, "brush")), "clear");
     stepFor(0.2f);
     EXPECT_TRUE(used(SECOND_CONE));
     EXPECT_TRUE(got(TOOTHBRUSH));
-    EXPECT_EQ(look(part(angel, "ice")), "shown untouchable");
+    EXPECT_EQ(seen(node(angel, "ice")), "shown untouchable");
     stepFor(0.2f);
     EXPECT_EQ(blockers(), 0u);
 }
 
 TEST_F(AngelTest, TheTwoFramesTakeTurns) {
     Angel* angel = push(Angel::create());
-    engine::Node* first = part(angel, "1");
-    engine::Node* second = part(angel, "2");
+    engine::Node* first = node(angel, "1");
+    engine::Node* second = node(angel, "2");
     ASSERT_NE(first->isVisible(), second->isVisible());
     const bool start = first->isVisible();
     stepFor(0.32f);

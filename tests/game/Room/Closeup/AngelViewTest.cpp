@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerFixture.h"
+#include "CornerRulesFixture.h"
 #include "Room/Closeup/Angel.h"
 #include "Room/Closeup/AngelBottle.h"
 #include "Room/Closeup/AngelTrain.h"
@@ -15,7 +15,7 @@ constexpr int RED_REMOTE = 2049;
 constexpr int SECOND_RED_REMOTE = 2105;
 constexpr int SECOND_BINOCULARS = 1027;
 
-class AngelViewTest : public CornerTest {};
+class AngelViewTest : public CornerRulesTest {};
 
 TEST_F(AngelViewTest, TheGiraffeTheRabbitAndTheBoxFollowTheRecords) {
     checkRules({
@@ -45,7 +45,7 @@ TEST_F(AngelViewTest, TheWindowOpensTheGiraffeWithTheSecondBinocularsElseTheAnge
 
 TEST_F(AngelViewTest, TheBoxTrainAndBottleOpenTheirCloseUpsTheBoxEvenWhileClear) {
     AngelView* view = push(AngelView::create());
-    ASSERT_EQ(look(part(view, "box")), "clear");
+    ASSERT_EQ(seen(node(view, "box")), "clear");
     tapAt(view, "box");
     EXPECT_NE(dynamic_cast<TrashBox*>(top()), nullptr);
     pop();
@@ -59,7 +59,7 @@ TEST_F(AngelViewTest, TheBoxTrainAndBottleOpenTheirCloseUpsTheBoxEvenWhileClear)
 TEST_F(AngelViewTest, TheGiraffeFloatsFromTheFirstRefreshThatShowsItAndIsNotStartedTwice) {
     complete(CLEARED);
     AngelView* view = push(AngelView::create());
-    engine::Node* giraffe = part(view, "^obj");
+    engine::Node* giraffe = node(view, "^obj");
     EXPECT_EQ(giraffe->getNumberOfRunningActions(), 2u);
     view->loadLayer();
     EXPECT_EQ(giraffe->getNumberOfRunningActions(), 2u);
@@ -73,7 +73,7 @@ TEST_F(AngelViewTest, TheGiraffeFloatsFromTheFirstRefreshThatShowsItAndIsNotStar
 
 TEST_F(AngelViewTest, TheFootBlinksEveryThreeTenthsOfASecond) {
     AngelView* view = push(AngelView::create());
-    engine::Node* foot = part(view, "foot");
+    engine::Node* foot = node(view, "foot");
     const bool start = foot->isVisible();
     stepFor(0.32f);
     EXPECT_NE(foot->isVisible(), start);

@@ -1,103 +1,107 @@
 #pragma once
-// The corners' close-ups on the play screen: records seeded afresh for each case of
-// a rule table, children found by path, and what a child looks like to a player.
+// The room's corners on the resource pack: progress seeded per case, children of a
+// view found by their path below "front", what a child looks like in one line, and
+// the entered lists of the pads back at their start around each test.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cctype>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CloseUpFixture.h"
-#include "Common/Common.h"
-#include "Scene/BonusListLayer.h"
-#include "Scene/ItemViewLayer.h"
+#include "Common/NewGameReset.h"
+#include "Room/Pad/BoardInput.h"
+#include "Room/Pad/RainbowDrawerTopInput.h"
+#include "Room/Pad/RangeInput.h"
+#include "Room/Pad/SheepDrawerInput.h"
+#include "Room/Pad/SofaDrawerInput.h"
+#include "Room/Pad/SoftCreamInput.h"
 #include "engine/Widget.h"
 
-// The records of one case: conditions complete, items held (got) and used up.
-struct Records {
-    Records() = default;
-    Records(std::vector<int> conditions, std::vector<int> held = {}, std::vector<int> usedUp = {})
-        : done(std::move(conditions)), got(std::move(held)), used(std::move(usedUp)) {}
+// The game was cleared once: the second playthrough.
+inline constexpr int GAME_CLEARED = 2002;
+
+// The records a case starts from.
+struct Seed {
+    Seed(std::vector<int> conditions = {}, std::vector<int> items = {}, std::vector<int> usedItems = {})
+        : done(std::move(conditions)), got(std::move(items)), used(std::move(usedItems)) {}
     std::vector<int> done;
     std::vector<int> got;
     std::vector<int> used;
 };
 
-// A child as a player sees it: "hidden", "clear" (shown at opacity 0), "shown"; with
-// " untouchable" when it is a widget that takes no touch.
-using Looks = std::map<std::string, std::string>;
+// A child of a view and how it should look: the words of CornerTest::look that
+// must appear ("shown", "hidden", "opaque", "clear", "touchable", "deaf").
+struct Look {
+    const char* path;
+    const char* words;
+};
+
+// A case's name as a test name: its letters and digits, words joined by "_".
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+        else if (*c == ' ')
+            name += '_';
+    return name;
+}
 
 class CornerTest : public CloseUpTest {
 protected:
-    // A new game with the tutorial seen, then the records.
-    void seed(const Records& records) {
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
+    void SetUp() override {
+        CloseUpTest::SetUp();
+        resetPads();
+    }
+    void TearDown() override {
+        resetPads();
+        CloseUpTest::TearDown();
+    }
+    // Every entered list of the pads back at its start, as a new game does.
+    static void resetPads() { NewGameReset::runAll(); }
+
+    static void seed(const Seed& records) {
         for (int condition : records.done) complete(condition);
         for (int item : records.got) give(item);
         for (int item : records.used) useUp(item);
     }
 
-    // The node at `path` (names joined by "/") below the view's "front"; a leading
-    // "^" starts at the root of the scene file instead.
-    static engine::Node* part(const ObjectLayer* view, const std::string& path) {
+    // The child at `path` (names joined by "/") below the view's "front", or null.
+    static engine::Widget* part(const ObjectLayer* view, const std::string& path) {
         engine::Node* node = view->getPoints().at(0);
-        std::string rest = path;
-        if (!rest.empty() && rest[0] == '^') {
-            node = node->getParent();
-            rest = rest.substr(1);
-        }
-        for (const std::string& name : Vantor::Common::splitString(rest, "/")) {
-            if (!node) return nullptr;
-            node = node->getChildByName(name);
-        }
-        return node;
+        std::stringstream names(path);
+        std::string name;
+        while (node && std::getline(names, name, '/')) node = node->getChildByName(name);
+        return dynamic_cast<engine::Widget*>(node);
     }
-    static engine::Widget* widget(const ObjectLayer* view, const std::string& path) {
-        return dynamic_cast<engine::Widget*>(part(view, path));
+    // "shown|hidden opaque|clear touchable|deaf", or "missing".
+    static std::string look(const ObjectLayer* view, const std::string& path) {
+        const engine::Widget* widget = part(view, path);
+        if (!widget) return "missing";
+        std::string words = widget->isVisible() ? "shown" : "hidden";
+        words += widget->getOpacity() == 255 ? " opaque" : widget->getOpacity() == 0 ? " clear" : " fading";
+        words += widget->isTouchEnabled() ? " touchable" : " deaf";
+        return words;
     }
-
-    static std::string look(const engine::Node* node) {
-        if (!node) return "missing";
-        std::string seen = !node->isVisible() ? "hidden" : node->getOpacity() == 0 ? "clear" : "shown";
-        if (auto* w = dynamic_cast<const engine::Widget*>(node); w && !w->isTouchEnabled() && node->isVisible())
-            seen += " untouchable";
-        return seen;
-    }
-    // The looks of the children the case names.
-    static Looks looks(const ObjectLayer* view, const Looks& expected) {
-        Looks seen;
-        for (const auto& entry : expected) seen[entry.first] = look(part(view, entry.first));
-        return seen;
-    }
-
-    // Each case: seeded, the view pushed (by `make`), optionally refreshed once more
-    // as a return to it would, its looks compared, popped.
-    template <class Make>
-    void checkRules(const std::vector<std::pair<Records, Looks>>& cases, Make make) {
-        for (size_t i = 0; i < cases.size(); ++i) {
-            seed(cases[i].first);
-            ObjectLayer* view = push(make());
-            ASSERT_NE(view, nullptr);
-            EXPECT_EQ(looks(view, cases[i].second), cases[i].second) << "case " << i;
-            pop();
-            stepFor(0.1f);
+    static void expectLooks(const ObjectLayer* view, const std::vector<Look>& looks, const std::string& context) {
+        for (const Look& expected : looks) {
+            const std::string seen = look(view, expected.path);
+            std::stringstream words(expected.words);
+            std::string word;
+            while (words >> word)
+                EXPECT_NE((" " + seen + " ").find(" " + word + " "), std::string::npos)
+                    << context << ": \"" << expected.path << "\" is " << seen << ", not " << expected.words;
         }
     }
 
-    void tapAt(const ObjectLayer* view, const std::string& path) { tapOn(part(view, path)); }
-
-    // Taking an item opens its zoom view over the close-up; shut it as a player would.
-    void shutZoom() {
-        bar()->closeItemViewLayer();
-        stepFor(0.6f);
+    void tapPart(const ObjectLayer* view, const std::string& path) { tapOn(part(view, path)); }
+    // Steps a frame at a time, at most `seconds`, until `view` is on top again.
+    void stepUntilTop(const ObjectLayer* view, float seconds = 3.0f) {
+        for (float t = 0; t < seconds && top() != view; t += 1.0f / 60) stepFor(1.0f / 60);
+        ASSERT_EQ(top(), view);
     }
-
-    // A tap on the view's own picture, clear of its children (bottom left corner).
-    void tapBeside(const ObjectLayer* view) { tapViewPoint(view, engine::Vec2(8, 8)); }
-
-    static int counter() { return BonusListLayer::getGingerCount(); }
-    // Taps at the world point of a view-space point.
-    void tapViewPoint(const ObjectLayer* view, const engine::Vec2& at) { tap(view->convertToWorldSpace(at)); }
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerFixture.h"
+#include "CornerRulesFixture.h"
 #include "Room/Closeup/CrocodileDrawer.h"
 #include "Room/Pad/CrocodileDrawerBottomInput.h"
 #include "Room/Pad/CrocodileDrawerCenterInput.h"
@@ -15,18 +15,18 @@ constexpr const char* SHUT_SOUND = "door_close_light.m4a";
 // The crocodile chest's drawers by button tag: opened once, and the item inside.
 constexpr int OPENED_ONCE[] = {0, 2015, 2011, 2013};
 
-class DrawerChestTest : public CornerTest {
+class DrawerChestTest : public CornerRulesTest {
 protected:
     static std::string button(int tag) { return "btn" + std::to_string(tag); }
     // Which of the drawer pictures and items show: "1-" is drawer 1 open, empty.
     static std::string state(const ObjectLayer* chest) {
         std::string seen;
         for (int tag = 1; tag <= DrawerChest::DRAWER_NUM; ++tag) {
-            if (!part(chest, std::to_string(tag))->isVisible()) continue;
-            seen += std::to_string(tag) + (part(chest, "item" + std::to_string(tag))->isVisible() ? "+" : "-");
+            if (!node(chest, std::to_string(tag))->isVisible()) continue;
+            seen += std::to_string(tag) + (node(chest, "item" + std::to_string(tag))->isVisible() ? "+" : "-");
         }
         for (int tag = 1; tag <= DrawerChest::DRAWER_NUM; ++tag)
-            if (!part(chest, std::to_string(tag))->isVisible() && part(chest, "item" + std::to_string(tag))->isVisible())
+            if (!node(chest, std::to_string(tag))->isVisible() && node(chest, "item" + std::to_string(tag))->isVisible())
                 seen += "item" + std::to_string(tag) + "?";
         return seen;
     }
@@ -56,7 +56,7 @@ TEST_F(DrawerChestTest, AButtonShutsTheOpenDrawerPushesALockedDrawersPadOrOpensI
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        seed({});
+        reseed({});
         if (c.openedOnce) complete(OPENED_ONCE[c.tag]);
         if (c.openFirst) complete(OPENED_ONCE[c.openFirst]);
         CrocodileDrawer* chest = push(CrocodileDrawer::create());

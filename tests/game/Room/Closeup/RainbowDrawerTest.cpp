@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerFixture.h"
+#include "CornerRulesFixture.h"
 #include "Room/Pad/RainbowDrawerBottomInput.h"
 #include "Room/Pad/RainbowDrawerCenterInput.h"
-#include "engine/Log.h"
+#include "Room/Pad/RainbowDrawerTopInput.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ constexpr int TOP_SOLVED = 2025;
 constexpr int BOTTOM_SOLVED = 2023;
 constexpr int SHEEP_SOLVED = 2043;
 
-class RainbowDrawerTest : public CornerTest {};
+class RainbowDrawerTest : public CornerRulesTest {};
 
-TEST_F(RainbowDrawerTest, TheCentreAndBottomDrawersOpenTheirPadsTheTopOneSaysItsPadIsNotThereYet) {
+TEST_F(RainbowDrawerTest, EachLockedDrawerOpensItsPad) {
     RainbowDrawer* chest = push(RainbowDrawer::create());
     tapAt(chest, "btn2");
     EXPECT_NE(dynamic_cast<RainbowDrawerCenterInput*>(top()), nullptr);
@@ -24,10 +24,8 @@ TEST_F(RainbowDrawerTest, TheCentreAndBottomDrawersOpenTheirPadsTheTopOneSaysIts
     tapAt(chest, "btn3");
     EXPECT_NE(dynamic_cast<RainbowDrawerBottomInput*>(top()), nullptr);
     pop();
-    engine::LogCapture log;
     tapAt(chest, "btn1");
-    EXPECT_EQ(top(), chest);
-    EXPECT_TRUE(log.contains("the pad of drawer 1 is not in the game yet"));
+    EXPECT_NE(dynamic_cast<RainbowDrawerTopInput*>(top()), nullptr);
 }
 
 TEST_F(RainbowDrawerTest, TheDrawersHoldTheHammerTheBranchAndTheRedRemote) {
@@ -56,7 +54,7 @@ TEST_F(RainbowDrawerTest, TheBinocularsLeaveTheBarOnceTheirThreeLocksAreSolved) 
         {{TOP_SOLVED, BOTTOM_SOLVED, SHEEP_SOLVED}, true},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        seed({cases[i].solved, {BINOCULARS}});
+        reseed({cases[i].solved, {BINOCULARS}});
         bar()->addItem(BINOCULARS, false);
         RainbowDrawer* chest = push(RainbowDrawer::create());
         EXPECT_FALSE(used(BINOCULARS)) << "built, case " << i;

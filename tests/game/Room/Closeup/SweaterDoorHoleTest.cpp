@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerFixture.h"
+#include "CornerRulesFixture.h"
 #include "Room/Closeup/SweaterDoor.h"
 
 namespace {
 
 constexpr int KEY = 1001;
 
-class SweaterDoorHoleTest : public CornerTest {};
+class SweaterDoorHoleTest : public CornerRulesTest {};
 
 TEST_F(SweaterDoorHoleTest, WithoutTheKeyTheKeyholeDoesNothing) {
     SweaterDoorHole* hole = push(SweaterDoorHole::create());
@@ -44,12 +44,12 @@ TEST_F(SweaterDoorHoleTest, TheKeyTurnsTheDoorOpensBySevenAndAHalfSecondsAndTheU
     tapAt(door, "open");
     EXPECT_EQ(top(), door);
     stepFor(2.5f);
-    EXPECT_LT(part(door, "open")->getOpacity(), 255);
+    EXPECT_LT(node(door, "open")->getOpacity(), 255);
     stepFor(0.2f);
-    EXPECT_EQ(part(door, "open")->getOpacity(), 255);
+    EXPECT_EQ(node(door, "open")->getOpacity(), 255);
     stepFor(0.3f);
     EXPECT_EQ(blockers(), 0u);
-    EXPECT_EQ(look(part(door, "key")), "hidden");
+    EXPECT_EQ(seen(node(door, "key")), "hidden");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerFixture.h"
+#include "CornerRulesFixture.h"
 #include "Room/Closeup/Airplane.h"
 #include "Room/Closeup/AngelRoom.h"
 #include "Room/Closeup/SweaterDoorHole.h"
@@ -13,7 +13,7 @@ constexpr int KEY = 1001;
 constexpr const char* CREAK = "door_open_old.mp3";
 constexpr const char* DOOR_OPEN = "door_open.mp3";
 
-class SweaterDoorTest : public CornerTest {};
+class SweaterDoorTest : public CornerRulesTest {};
 
 TEST_F(SweaterDoorTest, CoveredThenTheKeyholeThenUnlocked) {
     checkRules({
@@ -36,14 +36,14 @@ TEST_F(SweaterDoorTest, TheKeyUsedTheDoorUnlocksOnceOnTheNextRefresh) {
     EXPECT_EQ(takeEffects(), std::vector<std::string>{CREAK});
     EXPECT_EQ(blockers(), 1u);
     stepFor(2.0f);
-    EXPECT_EQ(part(door, "open")->getOpacity(), 255);
+    EXPECT_EQ(node(door, "open")->getOpacity(), 255);
 
     // Once only: the next visit finds the door drawn shut and silent.
     pop();
     door = push(SweaterDoor::create());
     stepFor(3.1f);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{});
-    EXPECT_EQ(look(part(door, "open")), "clear");
+    EXPECT_EQ(seen(node(door, "open")), "clear");
 }
 
 TEST_F(SweaterDoorTest, TheShutDoorOpensAtTheFirstTapAndLeadsIntoTheAngelRoomAtTheNext) {
@@ -54,7 +54,7 @@ TEST_F(SweaterDoorTest, TheShutDoorOpensAtTheFirstTapAndLeadsIntoTheAngelRoomAtT
     takeEffects();
     tapAt(door, "open");
     EXPECT_EQ(top(), door);
-    EXPECT_EQ(look(part(door, "open")), "shown");
+    EXPECT_EQ(seen(node(door, "open")), "shown");
     EXPECT_EQ(takeEffects(), std::vector<std::string>{DOOR_OPEN});
     tapAt(door, "open");
     EXPECT_NE(dynamic_cast<AngelRoom*>(top()), nullptr);

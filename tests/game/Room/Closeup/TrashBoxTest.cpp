@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerFixture.h"
+#include "CornerRulesFixture.h"
 #include "Room/Closeup/TrashBoxOpen.h"
 #include "engine/EventDispatcher.h"
 
@@ -12,11 +12,11 @@ constexpr int RED_REMOTE = 2049;
 constexpr int SECOND_RED_REMOTE = 2105;
 constexpr const char* CLOSE_RANGE = "microwave-close1.mp3";
 
-class TrashBoxTest : public CornerTest {
+class TrashBoxTest : public CornerRulesTest {
 protected:
     // Presses the pedal and holds it.
     void press(const TrashBox* box) {
-        held = centreOf(part(box, "button"));
+        held = centreOf(node(box, "button"));
         engine::TouchInjector::began(held);
         stepFor(0.05f);
     }
@@ -42,19 +42,19 @@ TEST_F(TrashBoxTest, TheBoxFollowsTheRemotesInBothPlaythroughs) {
 TEST_F(TrashBoxTest, TheLidIsOpenOnlyWhileThePedalIsHeldAndShutsWithItsSoundOnOrOffIt) {
     TrashBox* box = push(TrashBox::create());
     press(box);
-    EXPECT_EQ(look(part(box, "open")), "shown untouchable");
-    EXPECT_EQ(look(part(box, "button")), "shown");
+    EXPECT_EQ(seen(node(box, "open")), "shown untouchable");
+    EXPECT_EQ(seen(node(box, "button")), "shown");
     // No rabbit in the first playthrough.
-    EXPECT_EQ(look(part(box, "bonus")), "hidden");
+    EXPECT_EQ(seen(node(box, "bonus")), "hidden");
     takeEffects();
     release(held);
-    EXPECT_EQ(look(part(box, "open")), "hidden");
-    EXPECT_EQ(look(part(box, "button")), "clear");
+    EXPECT_EQ(seen(node(box, "open")), "hidden");
+    EXPECT_EQ(seen(node(box, "button")), "clear");
     EXPECT_EQ(takeEffects(), std::vector<std::string>{CLOSE_RANGE});
 
     press(box);
     release(engine::Vec2(20, 1100));
-    EXPECT_EQ(look(part(box, "open")), "hidden");
+    EXPECT_EQ(seen(node(box, "open")), "hidden");
     EXPECT_EQ(takeEffects(), std::vector<std::string>{CLOSE_RANGE});
 }
 
@@ -62,7 +62,7 @@ TEST_F(TrashBoxTest, BeforeTheSecondRemoteTheHeldLidShowsTheRabbitWhichTakesNoTa
     complete(CLEARED);
     TrashBox* box = push(TrashBox::create());
     press(box);
-    EXPECT_EQ(look(part(box, "bonus")), "shown untouchable");
+    EXPECT_EQ(seen(node(box, "bonus")), "shown untouchable");
     release(held);
     tapAt(box, "bonus");
     EXPECT_EQ(counter(), 0);

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerFixture.h"
+#include "CornerRulesFixture.h"
 
 namespace {
 
-class WindowGiraffeTest : public CornerTest {};
+class WindowGiraffeTest : public CornerRulesTest {};
 
 TEST_F(WindowGiraffeTest, TheGiraffeDriftsAndSwaysAndIsCaughtWhereItIsDrawnAtTheMoment) {
     complete(CLEARED);
     WindowGiraffe* view = push(WindowGiraffe::create());
-    engine::Node* giraffe = part(view, "obj");
-    EXPECT_EQ(look(giraffe), "shown");
+    engine::Node* giraffe = node(view, "obj");
+    EXPECT_EQ(seen(giraffe), "shown");
     const float startY = giraffe->getPositionY();
     stepFor(2.0f);
     EXPECT_LT(giraffe->getPositionY(), startY);
@@ -30,7 +30,7 @@ TEST_F(WindowGiraffeTest, TheGiraffeDriftsAndSwaysAndIsCaughtWhereItIsDrawnAtThe
 
 TEST_F(WindowGiraffeTest, BeforeTheClearTheGiraffeIsNotThere) {
     WindowGiraffe* view = push(WindowGiraffe::create());
-    EXPECT_EQ(look(part(view, "obj")), "hidden");
+    EXPECT_EQ(seen(node(view, "obj")), "hidden");
 }
 
 }  // namespace

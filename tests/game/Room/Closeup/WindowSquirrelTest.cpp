@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerFixture.h"
+#include "CornerRulesFixture.h"
 
 namespace {
 
-class WindowSquirrelTest : public CornerTest {};
+class WindowSquirrelTest : public CornerRulesTest {};
 
 TEST_F(WindowSquirrelTest, TheSquirrelRocksWithTheMoonAndGoesToTheCounter) {
     complete(CLEARED);
     WindowSquirrel* view = push(WindowSquirrel::create());
-    EXPECT_EQ(part(view, "obj")->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(node(view, "obj")->getNumberOfRunningActions(), 1u);
     stepFor(0.5f);
     tapAt(view, "obj/bonus");
     stepFor(0.3f);
