@@ -14,6 +14,10 @@
 #include "Common/Hint.h"
 #include "Common/LineAt.h"
 #include "Manager/MemoManager.h"
+#include "Phone/GameAdLayer.h"
+#include "Phone/PineappleStore.h"
+#include "Phone/SmartPhoneLayer.h"
+#include "Phone/StoreInput.h"
 #include "Room/CrocodileDrawerBottomInput.h"
 #include "Room/CrocodileDrawerCenterInput.h"
 #include "Room/CurryDrawerInput.h"
@@ -112,6 +116,11 @@ const Case CASES[] = {
     {"CurryDrawerInput", SceneManager::GAME, [] { return view(CurryDrawerInput::create()); }},
     {"CrocodileDrawerBottomInput", SceneManager::GAME, [] { return view(CrocodileDrawerBottomInput::create()); }},
     {"CrocodileDrawerCenterInput", SceneManager::GAME, [] { return view(CrocodileDrawerCenterInput::create()); }},
+    // With its lock, the pattern unsolved.
+    {"SmartPhoneLayer", SceneManager::GAME, [] { return view(SmartPhoneLayer::create()); }},
+    {"StoreInput", SceneManager::GAME, [] { return view(StoreInput::create()); }},
+    {"PineappleStore", SceneManager::GAME, [] { return view(PineappleStore::create()); }},
+    {"GameAdLayer", SceneManager::GAME, [] { return overlay(GameAdLayer::create()); }},
     {"FrameLayer", SceneManager::GAME,
      [] {
          return overlay(FrameLayer::createWithText(FrameLayer::YES_NO_BUTTONS, "?", FrameLayer::fileName::HINT)) &&
