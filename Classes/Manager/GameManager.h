@@ -44,6 +44,10 @@ public:
     // A blocker of its own, removed after `seconds`; ends of the held one leave it.
     void createTouchBlockLayer(float seconds);
 
+    // The one way a blocker is made: laid on the current scene, nothing removes it
+    // yet. Null (logged for `caller`) when there is no current scene.
+    static BaseLayer* layBlocker(const engine::Color4B& color, const char* caller);
+
     // A new tutorial on the current scene.
     void showTutorialLayer();
 
@@ -58,9 +62,6 @@ public:
     static void destroyInstanceForTests();
 
 private:
-    // Null (logged) when there is no current scene to lay it on.
-    static BaseLayer* layBlocker(const engine::Color4B& color, const char* caller);
-
     bool _itemViewLayerFlg = false;
     bool _menuLayerFlg = false;
     bool _tutorialFlg = false;

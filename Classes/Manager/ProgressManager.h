@@ -14,8 +14,25 @@ class Hint;
 
 class ProgressManager : public engine::Node {
 public:
-    // Condition ids, the "id" column of "Condition.csv" (2001 and up).
-    enum ConditionType : int {};
+    // Condition ids, the "id" column of "Condition.csv" (2001 and up). Named here:
+    // the ids more than one class asks about; a corner's own ids stay numbers in
+    // its rule table.
+    enum ConditionType : int {
+        // The first-play tutorial has been seen.
+        TUTORIAL_SEEN = 2001,
+        // The game has been cleared once: the second playthrough is on.
+        CLEARED = 2002,
+        // The falling-block game and the tap-to-walk game cleared.
+        FIRST_GAME_CLEARED = 2003,
+        SECOND_GAME_CLEARED = 2004,
+        // The phone: its pattern lock solved, its second app installed, the store password accepted.
+        PHONE_UNLOCKED = 2007,
+        SECOND_APP_INSTALLED = 2008,
+        STORE_PASSWORD_ACCEPTED = 2009,
+        // The mini-games' reward pictures shown on the phone or the store screen.
+        FIRST_REWARD_SHOWN = 2016,
+        SECOND_REWARD_SHOWN = 2017,
+    };
     // The two fusuma slots.
     enum FusumaType : int { FUSUMA_1 = 1, FUSUMA_2 = 2 };
 
@@ -29,6 +46,8 @@ public:
     Condition* getCondition(int type);
     // Marks the condition and saves every table.
     void complateCondition(int type);
+    // Condition CLEARED, read afresh.
+    static bool isCleared();
 
     // The first hint, in table order, none of whose ids is met yet; the last hint
     // when every one has a met id. Autoreleased.

@@ -147,7 +147,7 @@ void PassCodeDisplay::collapseBar() {
 }
 
 void PassCodeDisplay::unlock() {
-    ProgressManager::getInstance()->complateCondition(SOLVED_CONDITION);
+    ProgressManager::getInstance()->complateCondition(ProgressManager::PHONE_UNLOCKED);
     GameManager::getInstance()->beginIgnoringInteractionEvents(UNLOCK_BLOCK);
     collapseBar();
     tracePoint = engine::Vec2(0, 0);

@@ -23,7 +23,6 @@ public:
     // Dot tags, one digit per dot from the first to the last.
     static constexpr std::array<int, DOT_COUNT> PASSWORD = {5, 8, 2, 9, 3, 1, 7, 6, 4};
     static constexpr std::array<int, DOT_COUNT> PASSWORD_REVERS = {5, 8, 2, 9, 3, 1, 7, 6, 4};
-    static constexpr int SOLVED_CONDITION = 2007;
 
     static constexpr const char* DEFAULT_MESSAGE_JP = "パターンを指でなぞってください";
     static constexpr const char* DEFAULT_MESSAGE_EN = "Trace the pattern using your finger.";

@@ -4,6 +4,7 @@
 #include "Common/Common.h"
 #include "Common/DeviceLanguage.h"
 #include "Manager/GameManager.h"
+#include "Manager/ProgressManager.h"
 #include "Phone/AlartLabel.h"
 #include "Phone/SmartPhoneLayer.h"
 #include "Phone/StoreInput.h"
@@ -58,7 +59,7 @@ void PineappleStore::setupTodaysApp() {
     for (int i = 0; i < static_cast<int>(GAME_NAMES_EN.size()); ++i) {
         engine::Widget* entry = child(list, Vantor::Common::to_string(i + 1));
         if (!entry) continue;
-        const bool installed = i == 0 || done(SmartPhoneLayer::SECOND_APP_INSTALLED);
+        const bool installed = i == 0 || done(ProgressManager::SECOND_APP_INSTALLED);
         if (engine::Text* title = labelOf(child(entry, BTN))) {
             title->setString(installed ? OPEN : GET);
             title->setTextColor(installed ? OPEN_COLOR : GET_COLOR);
@@ -70,9 +71,9 @@ void PineappleStore::setupTodaysApp() {
             }
         bindTap(entry, [this, i] {
             const bool cleared = isSecondPlaythrough();
-            const bool installed = done(SmartPhoneLayer::SECOND_APP_INSTALLED);
-            if (cleared || (i == 0 && !done(SmartPhoneLayer::FIRST_GAME_CLEARED)) ||
-                (i == 1 && installed && !done(SmartPhoneLayer::SECOND_GAME_CLEARED)))
+            const bool installed = done(ProgressManager::SECOND_APP_INSTALLED);
+            if (cleared || (i == 0 && !done(ProgressManager::FIRST_GAME_CLEARED)) ||
+                (i == 1 && installed && !done(ProgressManager::SECOND_GAME_CLEARED)))
                 openGame(i + 1);
             else if (i == 1 && !installed)
                 showAlart();

@@ -8,6 +8,7 @@
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "Phone/PassCodeDisplay.h"
 #include "Phone/StoreInput.h"
@@ -43,7 +44,7 @@ SmartPhoneLayer* SmartPhoneLayer::create() { return engine::createAutoreleased<S
 
 bool SmartPhoneLayer::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
-    if (!done(LOCK_SOLVED)) {
+    if (!done(ProgressManager::PHONE_UNLOCKED)) {
         PassCodeDisplay* lock = PassCodeDisplay::create();
         if (lock) {
             addChild(lock);
@@ -95,7 +96,7 @@ void SmartPhoneLayer::createStatusBar() {
 }
 
 void SmartPhoneLayer::handOn(void (PassCodeDisplay::*operation)(const engine::Vec2&), const engine::Vec2& point) {
-    if (done(LOCK_SOLVED)) return;
+    if (done(ProgressManager::PHONE_UNLOCKED)) return;
     if (PassCodeDisplay* lock = passCodeDisplay.get()) (lock->*operation)(point);
 }
 
@@ -107,15 +108,15 @@ void SmartPhoneLayer::touchEnded(const engine::Vec2& point) { handOn(&PassCodeDi
 
 void SmartPhoneLayer::loadLayer() {
     const bool cleared = isSecondPlaythrough();
-    setTouchable(icon2, !done(FIRST_GAME_CLEARED) || cleared);
-    setTouchable(icon3, !done(SECOND_GAME_CLEARED) || cleared);
+    setTouchable(icon2, !done(ProgressManager::FIRST_GAME_CLEARED) || cleared);
+    setTouchable(icon3, !done(ProgressManager::SECOND_GAME_CLEARED) || cleared);
     if (icon3) {
-        const bool installed = done(SECOND_APP_INSTALLED);
+        const bool installed = done(ProgressManager::SECOND_APP_INSTALLED);
         icon3->setColor(installed ? WHITE_ICON : GREY_ICON);
         icon3->setOpacity(installed ? 255 : GREY);
     }
-    if (!done(SECOND_APP_INSTALLED) && done(STORE_PASSWORD_ACCEPTED)) {
-        complete(SECOND_APP_INSTALLED);
+    if (!done(ProgressManager::SECOND_APP_INSTALLED) && done(ProgressManager::STORE_PASSWORD_ACCEPTED)) {
+        complete(ProgressManager::SECOND_APP_INSTALLED);
         startInstall();
     }
     engine::Node* reward = takeReward(front());
@@ -129,11 +130,11 @@ void SmartPhoneLayer::loadLayer() {
 engine::Node* SmartPhoneLayer::takeReward(const engine::Node* front) {
     int shown = 0;
     int number = 0;
-    if (done(FIRST_GAME_CLEARED) && !done(FIRST_REWARD_SHOWN)) {
-        shown = FIRST_REWARD_SHOWN;
+    if (done(ProgressManager::FIRST_GAME_CLEARED) && !done(ProgressManager::FIRST_REWARD_SHOWN)) {
+        shown = ProgressManager::FIRST_REWARD_SHOWN;
         number = 1;
-    } else if (done(SECOND_GAME_CLEARED) && !done(SECOND_REWARD_SHOWN)) {
-        shown = SECOND_REWARD_SHOWN;
+    } else if (done(ProgressManager::SECOND_GAME_CLEARED) && !done(ProgressManager::SECOND_REWARD_SHOWN)) {
+        shown = ProgressManager::SECOND_REWARD_SHOWN;
         number = 2;
     }
     if (!shown) return nullptr;
@@ -186,7 +187,7 @@ void SmartPhoneLayer::startInstall() {
 
 void SmartPhoneLayer::close(const std::function<void()>& callback) {
     if (statusBar) statusBar->runAction(engine::FadeOut::create(CLOSE_FADE));
-    if (!done(LOCK_SOLVED))
+    if (!done(ProgressManager::PHONE_UNLOCKED))
         if (PassCodeDisplay* lock = passCodeDisplay.get()) lock->close();
     ObjectLayer::close(callback);
 }

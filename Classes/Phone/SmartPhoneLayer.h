@@ -21,13 +21,6 @@ public:
     static constexpr const char* LAYER_NAME = "SmartPhoneLayer.csb";
     static constexpr const char* STATUS_BAR = "StatusBar.csb";
 
-    static constexpr int FIRST_GAME_CLEARED = 2003;
-    static constexpr int SECOND_GAME_CLEARED = 2004;
-    static constexpr int LOCK_SOLVED = 2007;
-    static constexpr int SECOND_APP_INSTALLED = 2008;
-    static constexpr int STORE_PASSWORD_ACCEPTED = 2009;
-    static constexpr int FIRST_REWARD_SHOWN = 2016;
-    static constexpr int SECOND_REWARD_SHOWN = 2017;
     // The mini-game host's games.
     static constexpr int FIRST_GAME = 1;
     static constexpr int SECOND_GAME = 2;

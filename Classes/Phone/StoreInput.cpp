@@ -4,10 +4,10 @@
 #include "Common/Common.h"
 #include "Common/DeviceLanguage.h"
 #include "Manager/GameManager.h"
-#include "Manager/SceneManager.h"
+#include "Manager/ProgressManager.h"
+#include "Common/PlayScreen.h"
 #include "Manager/SoundManager.h"
 #include "Phone/AlartLabel.h"
-#include "Scene/GameScene.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -25,7 +25,7 @@ StoreInput* StoreInput::create() { return engine::createAutoreleased<StoreInput>
 
 bool StoreInput::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
-    const bool accepted = done(ACCEPTED_CONDITION);
+    const bool accepted = done(ProgressManager::STORE_PASSWORD_ACCEPTED);
     for (int i = 0; i < DIAL_COUNT; ++i) {
         auto* dial = ChildLookup::byName<engine::Button>(front(), Vantor::Common::to_string(i + 1), "StoreInput");
         if (!dial) continue;
@@ -60,7 +60,7 @@ void StoreInput::setupButton(engine::Button* dial) {
         if (currentPassword[static_cast<size_t>(index)] == row[static_cast<size_t>(k)]) position = k;
     dial->setTag(position);
     bindTap(dial, [this, dial, index] {
-        if (done(ACCEPTED_CONDITION)) return;
+        if (done(ProgressManager::STORE_PASSWORD_ACCEPTED)) return;
         idleTimer = 0;
         setNextString(dial, index);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
@@ -74,7 +74,7 @@ void StoreInput::setNextString(engine::Button* dial, int index) {
     dial->setTitleText(PATTERN[static_cast<size_t>(index)][static_cast<size_t>(tag)]);
 }
 
-bool StoreInput::matches() { return currentPassword == CORRECT_PASSWORDS && !done(ACCEPTED_CONDITION); }
+bool StoreInput::matches() { return currentPassword == CORRECT_PASSWORDS && !done(ProgressManager::STORE_PASSWORD_ACCEPTED); }
 
 void StoreInput::update(float dt) {
     idleTimer += dt;
@@ -104,7 +104,7 @@ void StoreInput::onExit() {
 
 void StoreInput::showInstallMessage() {
     GameManager::getInstance()->createTouchBlockLayer(INSTALL_BLOCK);
-    complete(ACCEPTED_CONDITION);
+    complete(ProgressManager::STORE_PASSWORD_ACCEPTED);
     AlartLabel::setWarning(getAlartLabel(), text(START_INSTALL_JP, START_INSTALL_EN));
     runAfter(INSTALL_MESSAGE_SECONDS, [this] { close(); });
 }
@@ -115,8 +115,8 @@ void StoreInput::showErrorMessage() {
 }
 
 void StoreInput::close() {
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene()))
-        game->loadObjectLayers();
+    if (PlayScreen* screen = PlayScreen::running())
+        screen->loadObjectLayers();
     else
         engine::log("StoreInput: the current scene is not the play screen; no view to refresh");
     retain();

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "Common/EnteredValues.h"
 #include "Room/Closeup/CloseUpLayer.h"
 #include "engine/Vector.h"
 
@@ -33,7 +34,7 @@ public:
     }};
     // Defined in this order so the copy below always sees its source.
     inline static const std::array<std::string, DIAL_COUNT> DEFAULT_PASSWORDS = {"U", "N", "I", "C", "O", "R", "N"};
-    inline static std::array<std::string, DIAL_COUNT> currentPassword = DEFAULT_PASSWORDS;
+    inline static EnteredValues<std::array<std::string, DIAL_COUNT>> currentPassword{DEFAULT_PASSWORDS};
     inline static const std::array<std::string, DIAL_COUNT> CORRECT_PASSWORDS = {"M", "I", "S", "C", "H", "E", "N"};
 
     static constexpr const char* DEFALUT_MESSAGE_JP = "このアプリを入手するには\n\nパスワードが必要です";
@@ -43,7 +44,6 @@ public:
     static constexpr const char* ERROR_MESSAGE_JP = "パスワードが違います";
     static constexpr const char* ERROR_MESSAGE_EN = "Incorrect.";
 
-    static constexpr int ACCEPTED_CONDITION = 2009;
     // The word is taken once the last dial tap is more than this old, so a player
     // turning a dial past the right letter is not stopped on it.
     static constexpr float SETTLE_SECONDS = 0.3f;

@@ -12,8 +12,6 @@ public:
     static constexpr float DESIGN_WIDTH = 640.0f;
     static constexpr float DESIGN_HEIGHT = 1136.0f;
     static constexpr float FRAME_INTERVAL = 1.0f / 60.0f;
-    // The hint notification, condition "game cleared once".
-    static constexpr int CLEARED_CONDITION = 2002;
 
     engine::ContextAttributes contextAttributes() override;
     bool applicationDidFinishLaunching() override;

@@ -62,7 +62,7 @@ bool ClearScene::init() {
     SoundManager::getInstance()->stopMusic();
 
     ProgressManager* progress = ProgressManager::getInstance();
-    progress->complateCondition(CLEARED_CONDITION);
+    progress->complateCondition(ProgressManager::CLEARED);
     progress->resetGingerBread();
     CsvManager::getInstance()->saveAll();
 

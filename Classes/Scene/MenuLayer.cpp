@@ -13,7 +13,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Platform/AdManager.h"
-#include "Scene/GameScene.h"
+#include "Common/PlayScreen.h"
 #include "Scene/SettingLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
@@ -47,7 +47,7 @@ MenuLayer::MenuLayer() {
 MenuLayer::~MenuLayer() {
     GameManager::getInstance()->setMenuLayerFlg(false);
     // After "back" or a new game the play scene is already gone: leave it alone.
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene())) {
+    if (PlayScreen* game = PlayScreen::running()) {
         NativeLauncher::showHeaderBanner();
         game->setVisibleAds(false, false);
     }

@@ -35,11 +35,6 @@ std::string join(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-bool isRegularFile(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::string defaultWritablePath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return withSlash(join(xdg, "escape"));
     if (const char* home = std::getenv("HOME"); home && *home) return withSlash(join(home, ".local/share/escape"));
@@ -113,7 +108,16 @@ void removeStaleTemporaries(const std::string& fullPath) {
     }
 }
 
-bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) {
+}  // namespace
+
+bool FileUtils::isRegularFile(const std::string& path) const {
+    ++_probes;
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FileUtils::atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) {
+    ++_writes;
     if (fullPath.empty() || fullPath.back() == '/') {
         log("FileUtils: cannot write '%s': not a file name", fullPath.c_str());
         return false;
@@ -155,8 +159,6 @@ bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) 
     return true;
 }
 
-}  // namespace
-
 FileUtils* FileUtils::getInstance() {
     std::lock_guard<std::mutex> lock(s_instanceMutex);
     if (!s_instance) s_instance = new FileUtils();
@@ -182,6 +184,7 @@ void FileUtils::addSearchPath(const std::string& path) { _searchPaths.push_back(
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { _searchPaths = paths; }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    ++_lookups;
     if (name.empty()) return "";
     if (name.front() == '/') return isRegularFile(name) ? name : "";
     if (_searchPaths.empty()) {
@@ -254,6 +257,14 @@ bool FileUtils::createDirectory(const std::string& path) {
         return false;
     }
     return true;
+}
+
+FileUtils::Counters FileUtils::getCounters() const {
+    Counters counters;
+    counters.lookups = _lookups;
+    counters.probes = _probes;
+    counters.writes = _writes;
+    return counters;
 }
 
 }  // namespace engine

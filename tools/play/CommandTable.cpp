@@ -42,7 +42,7 @@ Placeholder kindOf(const std::string& token) {
         ((token[0] == 'X' || token[0] == 'Y') && token.size() == 2 && std::isdigit(static_cast<unsigned char>(token[1]))))
         return Placeholder::NUMBER;
     if (token == "PATH") return Placeholder::PATH;
-    if (token == "TEXT" || token == "VALUE") return Placeholder::REST;
+    if (token == "TEXT" || token == "VALUE" || token == "PATHS") return Placeholder::REST;
     return Placeholder::WORD;
 }
 
@@ -90,6 +90,12 @@ std::string misfit(const std::string& token, const std::string& value) {
     case Placeholder::PATH:
         return PathResolver::split(value).empty() ? "bad path \"" + value + "\" (names joined by /)" : "";
     case Placeholder::REST:
+        if (token == "PATHS") {
+            std::istringstream in(value);
+            for (std::string path; in >> path;)
+                if (PathResolver::split(path).empty()) return "bad path \"" + path + "\" (names joined by /)";
+        }
+        return "";
     case Placeholder::WORD:
         return "";
     }
@@ -154,8 +160,34 @@ Outcome drag(Session& session, const Call& call) {
     return Outcome::pass();
 }
 
+// Every node found, visible, before the finger goes down.
+Outcome dragThrough(Session& session, const Call& call) {
+    std::istringstream in(call.args[1]);
+    std::vector<engine::Vec2> points;
+    for (std::string path; in >> path;) {
+        engine::Node* node = session.find(path, Visibility::VISIBLE);
+        if (!node) {
+            if (engine::Node* hidden = session.find(path, Visibility::ANY))
+                return Outcome::fail(path + " is not visible: " + PathResolver::whyHidden(hidden));
+            return Outcome::fail("no node at " + path + " (searched " + session.describeSearch() + ")");
+        }
+        float x = 0, y = 0;
+        PathResolver::worldCentre(node, x, y);
+        points.emplace_back(x, y);
+    }
+    if (points.size() < 2) return Outcome::fail("a drag goes through two nodes at least");
+    session.dragThrough(points, call.number(0));
+    return Outcome::pass("through " + std::to_string(points.size()) + " nodes");
+}
+
 Outcome wait(Session& session, const Call& call) {
     session.wait(call.number(0));
+    return Outcome::pass();
+}
+
+Outcome startScene(Session& session, const Call& call) {
+    if (!Game::startScene(call.args[0])) return Outcome::fail("no scene \"" + call.args[0] + "\"");
+    session.stepFrames(1);
     return Outcome::pass();
 }
 
@@ -394,6 +426,11 @@ const std::vector<Command> COMMANDS = {
     {"touch X Y", "tap the screen at X Y (design points, origin bottom left)", Kind::ACTION, touch},
     {"drag X1 Y1 X2 Y2 SECONDS", "press at X1 Y1, move to X2 Y2 over SECONDS a frame at a time, release",
      Kind::ACTION, drag},
+    {"drag through SECONDS PATHS",
+     "press at the world centre of the first node of PATHS (paths as for tap, separated by spaces), move "
+     "through the centres of the others in order a frame at a time, the finger down throughout, SECONDS for "
+     "the whole way, and release on the last",
+     Kind::ACTION, dragThrough},
     {"wait SECONDS", "step the director SECONDS long at 60 frames a second", Kind::ACTION, wait},
     {"type TEXT", "type TEXT on the keyboard into the open text box, then step a few frames", Kind::ACTION, type},
     {"key return|delete|close",
@@ -407,7 +444,9 @@ const std::vector<Command> COMMANDS = {
      "process on the same save, every singleton fresh",
      Kind::ACTION, restart},
     {"dump", "print the running scene's tree", Kind::ACTION, dump},
-    {"expect scene title|game|clear", "the scene built last is of this type and has its content layer", Kind::CHECK, expectScene},
+    {"scene splash|credit", "build the scene of this type and run it in place of the running one, with no transition",
+     Kind::ACTION, startScene},
+    {"expect scene title|game|clear|credit|splash", "the scene built last is of this type and has its content layer", Kind::CHECK, expectScene},
     {"expect visible PATH", "a node at PATH is visible with all its ancestors", Kind::CHECK, expectVisible},
     {"expect hidden PATH", "a node at PATH exists and it or an ancestor is hidden", Kind::CHECK, expectHidden},
     {"expect text PATH TEXT",

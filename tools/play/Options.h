@@ -14,6 +14,8 @@ struct Options {
     unsigned long seed = 0;
     std::string script;
     bool verbose = false;
+    // Time every step and report the slowest at the end.
+    bool profile = false;
     bool showHelp = false;
 
     // Set by `restart` when it starts the next process life.

@@ -58,6 +58,7 @@ Session::~Session() {
 bool Session::prepare(std::string& error) {
     engine::setLogEcho(_options.verbose);
     _log = std::make_unique<engine::LogCapture>();
+    if (_options.profile) _profile = std::make_unique<Profile>();
 
     if (_options.saveDir.empty()) {
         std::string pattern = (fs::temp_directory_path() / "escape-play-XXXXXX").string();
@@ -112,6 +113,7 @@ bool Session::launch(std::string& error) {
     _hostSeen = 0;
     engine::Application* app = engine::Application::getInstance();
     app->setDelegate(_application.get());
+    StepTimer timer(_profile.get());
     if (!app->launch()) {
         error = "the application's launch handler failed";
         return false;
@@ -121,27 +123,53 @@ bool Session::launch(std::string& error) {
 }
 
 void Session::stepFrames(long frames) {
-    for (long i = 0; i < frames; ++i) director()->step(engine::Director::DEFAULT_STEP);
+    for (long i = 0; i < frames; ++i) {
+        StepTimer timer(_profile.get());
+        director()->step(engine::Director::DEFAULT_STEP);
+    }
+}
+
+template <typename Deliver>
+void Session::deliverTouch(Deliver deliver) {
+    if (!_profile) {
+        deliver();
+        return;
+    }
+    const double cpu = Profile::threadCpuMicros();
+    const Profile::Clock::time_point start = Profile::Clock::now();
+    deliver();
+    _profile->carry(Profile::Clock::now() - start, Profile::threadCpuMicros() - cpu);
 }
 
 void Session::wait(float seconds) { stepFrames(std::lround(seconds * 60.0f)); }
 
 void Session::touch(const engine::Vec2& at) {
-    engine::TouchInjector::began(at);
+    deliverTouch([&] { engine::TouchInjector::began(at); });
     stepFrames(1);
-    engine::TouchInjector::ended(at);
+    deliverTouch([&] { engine::TouchInjector::ended(at); });
     stepFrames(FRAMES_AFTER_TOUCH);
 }
 
-void Session::drag(const engine::Vec2& from, const engine::Vec2& to, float seconds) {
+void Session::drag(const engine::Vec2& from, const engine::Vec2& to, float seconds) { dragThrough({from, to}, seconds); }
+
+void Session::dragThrough(const std::vector<engine::Vec2>& points, float seconds) {
+    if (points.empty()) return;
     const long frames = std::max(1L, std::lround(seconds * 60.0f));
-    engine::TouchInjector::began(from);
-    for (long i = 1; i <= frames; ++i) {
-        stepFrames(1);
-        const float t = static_cast<float>(i) / static_cast<float>(frames);
-        engine::TouchInjector::moved(engine::Vec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i) length += points[i - 1].distance(points[i]);
+    engine::TouchInjector::began(points.front());
+    for (size_t i = 1; i < points.size(); ++i) {
+        const engine::Vec2 from = points[i - 1], to = points[i];
+        // Each stretch gets its share of the frames, and ends exactly on its point.
+        const float share = length > 0 ? from.distance(to) / length : 1.0f / static_cast<float>(points.size() - 1);
+        const long steps = std::max(1L, std::lround(static_cast<float>(frames) * share));
+        for (long k = 1; k <= steps; ++k) {
+            stepFrames(1);
+            const float t = static_cast<float>(k) / static_cast<float>(steps);
+            engine::TouchInjector::moved(engine::Vec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
+        }
     }
-    engine::TouchInjector::ended(to);
+    engine::TouchInjector::ended(points.back());
     stepFrames(FRAMES_AFTER_TOUCH);
 }
 
@@ -168,9 +196,15 @@ int Session::sceneType() const { return Game::sceneType(); }
 
 bool Session::hasContentLayer() const { return Game::currentScene() != nullptr; }
 
-void Session::background() { engine::Application::getInstance()->enterBackground(); }
+void Session::background() {
+    StepTimer timer(_profile.get());
+    engine::Application::getInstance()->enterBackground();
+}
 
-void Session::foreground() { engine::Application::getInstance()->enterForeground(); }
+void Session::foreground() {
+    StepTimer timer(_profile.get());
+    engine::Application::getInstance()->enterForeground();
+}
 
 bool Session::restart(int line, std::string& error) {
     std::vector<std::string> args = {"escape-play", "--lang", _options.language, "--save", _saveDir,
@@ -181,11 +215,15 @@ bool Session::restart(int line, std::string& error) {
         args.push_back(std::to_string(_options.seed));
     }
     if (_options.verbose) args.push_back("--verbose");
+    if (_options.profile) args.push_back("--profile");
     args.push_back(_options.script);
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
 
+    // The next life times its own steps; this one's are reported now.
+    if (_profile) std::cout << "-- this process life:\n";
+    reportProfile(std::cout);
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
@@ -207,6 +245,12 @@ std::vector<std::string> Session::takeNewHostCalls() {
     std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(_hostSeen), all.end());
     _hostSeen = all.size();
     return fresh;
+}
+
+void Session::reportProfile(std::ostream& out) const {
+    if (!_profile) return;
+    const engine::FileUtils::Counters done = engine::FileUtils::getInstance()->getCounters();
+    _profile->report(out, done.lookups, done.probes, done.writes);
 }
 
 std::string Session::writablePath() const { return engine::FileUtils::getInstance()->getWritablePath(); }

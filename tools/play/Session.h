@@ -9,6 +9,7 @@
 
 #include "Options.h"
 #include "PathResolver.h"
+#include "Profile.h"
 #include "engine/Log.h"
 #include "engine/Types.h"
 
@@ -42,6 +43,9 @@ public:
     // Through the engine's touch dispatch, like a finger.
     void touch(const engine::Vec2& at);
     void drag(const engine::Vec2& from, const engine::Vec2& to, float seconds);
+    // Down on the first point, through the others in order a frame at a time (the
+    // frames shared by the stretches' lengths), the finger never lifted; up on the last.
+    void dragThrough(const std::vector<engine::Vec2>& points, float seconds);
 
     // Where a path is searched, top-most first: the open overlays, the play
     // screen's top room view, then the whole running scene.
@@ -50,7 +54,7 @@ public:
     // "BaseLayer \"\", Scene \"\"": the layers searched, for messages.
     std::string describeSearch() const;
 
-    // 0 title, 1 game, 2 clear (the scene built last); -1 without a game.
+    // 0 title, 1 game, 2 clear, 3 credit, 4 splash (the scene built last); -1 without a game.
     int sceneType() const;
     // The scene built last has its content layer (a type not built yet has none).
     bool hasContentLayer() const;
@@ -67,10 +71,18 @@ public:
     std::vector<std::string> takeNewHostCalls();
 
     const engine::LogCapture& log() const { return *_log; }
+    // With --profile: the steps timed so far in this process life; null otherwise.
+    Profile* profile() const { return _profile.get(); }
+    // The profile's report, when there is one.
+    void reportProfile(std::ostream& out) const;
     std::string writablePath() const;
     void dump(std::ostream& out) const;
 
 private:
+    // Delivers a touch event, its time carried into the next frame's step.
+    template <typename Deliver>
+    void deliverTouch(Deliver deliver);
+
     Options _options;
     std::string _scriptDir;
     std::string _saveDir;
@@ -78,6 +90,7 @@ private:
     bool _ownsSave = false;
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::ApplicationDelegate> _application;
+    std::unique_ptr<Profile> _profile;
     bool _launched = false;
     size_t _hostSeen = 0;
 };

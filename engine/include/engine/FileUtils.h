@@ -1,5 +1,6 @@
 #pragma once
 // Resource lookup through ordered search paths, and the writable directory.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,8 +44,22 @@ public:
     bool removeFile(const std::string& fullPath);
     bool createDirectory(const std::string& path);
 
+    // What this instance has done: names looked up, files probed on the disk for
+    // them, and whole-file writes made (failed ones included).
+    struct Counters {
+        uint64_t lookups = 0;
+        uint64_t probes = 0;
+        uint64_t writes = 0;
+    };
+    Counters getCounters() const;
+
 private:
     FileUtils();
+    bool isRegularFile(const std::string& path) const;
+    bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath);
+    mutable std::atomic<uint64_t> _lookups{0};
+    mutable std::atomic<uint64_t> _probes{0};
+    std::atomic<uint64_t> _writes{0};
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;

@@ -67,7 +67,7 @@ TEST_F(SmartPhoneLayerTest, TheIconsFollowTheClearsTheSecondPlaythroughAndTheIns
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.conditions));
-        ProgressManager::getInstance()->resetAllData();
+        newGame();
         complete(LOCK_SOLVED);
         for (int condition : c.conditions) complete(condition);
         pushPhone();
@@ -86,7 +86,7 @@ TEST_F(SmartPhoneLayerTest, AGreyIconOpensTheStorePasswordOnThePhoneAndAWhiteOne
     tapOn(phone->getIcon3());
     EXPECT_EQ(childrenOfType<StoreInput>(phone), 1u);
     EXPECT_EQ(stackSize(), 2u);
-    ProgressManager::getInstance()->resetAllData();
+    newGame();
     complete(LOCK_SOLVED);
     complete(INSTALLED);
     pop();
@@ -208,7 +208,7 @@ TEST_F(SmartPhoneLayerTest, OnTheJapaneseDeviceTheTitlesKeepTheirPictures) {
 }
 
 TEST_F(SmartPhoneLayerTest, ClosingFadesTheStatusBarAndTheUnsolvedLockThenRunsTheRemoval) {
-    ProgressManager::getInstance()->resetAllData();
+    newGame();
     pushPhone();
     stepFor(0.3f);
     PassCodeDisplay* lock = phone->getPassCodeDisplay();
@@ -222,7 +222,7 @@ TEST_F(SmartPhoneLayerTest, ClosingFadesTheStatusBarAndTheUnsolvedLockThenRunsTh
 }
 
 TEST_F(SmartPhoneLayerTest, ANewGameFromAnOpenPhoneLeavesItNoLockToReach) {
-    ProgressManager::getInstance()->resetAllData();
+    newGame();
     pushPhone();
     for (int tag : PassCodeDisplay::PASSWORD) {
         engine::Widget* dot = phone->getPassCodeDisplay()->getDots().at(static_cast<size_t>(tag - 1));
@@ -235,7 +235,7 @@ TEST_F(SmartPhoneLayerTest, ANewGameFromAnOpenPhoneLeavesItNoLockToReach) {
     stepFor(0.6f);
     ASSERT_EQ(phone->getPassCodeDisplay(), nullptr);
     // The new game opens the lock's condition again while this phone still stands.
-    ProgressManager::getInstance()->resetAllData();
+    newGame();
     EXPECT_FALSE(done(LOCK_SOLVED));
     press(onScreen(engine::Vec2(140, 560)));
     moveTo(onScreen(engine::Vec2(320, 560)));

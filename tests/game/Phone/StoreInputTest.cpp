@@ -151,7 +151,7 @@ TEST_F(StoreInputTest, LeavingByTheFrontWhileTheWordStandsGivesTheBackButtonBack
 TEST_F(StoreInputTest, ANewGameSetsTheStartWordAgain) {
     open();
     tapDial(4, 2);
-    ProgressManager::getInstance()->resetAllData();
+    newGame();
     EXPECT_EQ(StoreInput::currentPassword, StoreInput::DEFAULT_PASSWORDS);
     complete(LOCK_SOLVED);
     entry->removeFromParent();

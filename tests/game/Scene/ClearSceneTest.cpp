@@ -55,7 +55,7 @@ TEST_P(ClearSceneEndingTest, TheClearIsSavedTheHuntStartsOverAndTheEndingFollows
     ProgressManager::destroyInstanceForTests();
     ItemManager::destroyInstanceForTests();
     CsvManager::destroyInstanceForTests();
-    EXPECT_TRUE(isComplete(ClearScene::CLEARED_CONDITION));
+    EXPECT_TRUE(isComplete(ProgressManager::CLEARED));
     for (int item = 1027; item <= 1034; ++item) EXPECT_FALSE(isGotOrUsed(item)) << item;
     for (int item = 1101; item <= 1108; ++item) EXPECT_FALSE(isGotOrUsed(item)) << item;
     for (int condition = 2101; condition <= 2106; ++condition) EXPECT_FALSE(isComplete(condition)) << condition;
@@ -394,7 +394,7 @@ TEST_F(ClearSceneTest, WithoutItsSceneFileTheClearIsStillRecordedAndNothingBreak
     ClearScene* scene = runClear();
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(log.contains("ClearScene: ClearScene.csb could not be loaded"));
-    EXPECT_TRUE(isComplete(ClearScene::CLEARED_CONDITION));
+    EXPECT_TRUE(isComplete(ProgressManager::CLEARED));
     stepFor(15.0f);
     EXPECT_EQ(scene->getText(), nullptr);
 }
