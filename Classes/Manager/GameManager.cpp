@@ -75,6 +75,14 @@ void GameManager::setGameSceneTouchEnabled(bool enabled) {
     if (PlayScreen* scene = PlayScreen::running()) scene->setTouchBlockEnabled(enabled);
 }
 
+void GameManager::showParticle() {
+    if (PlayScreen* scene = PlayScreen::running()) scene->showParticle();
+}
+
+void GameManager::hiddenParticle() {
+    if (PlayScreen* scene = PlayScreen::running()) scene->hiddenParticle();
+}
+
 const char* GameManager::getFontName() {
     return Vantor::isJapaneseDevice() ? JAPANESE_FONT : OTHER_FONT;
 }

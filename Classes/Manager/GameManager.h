@@ -54,6 +54,10 @@ public:
     // The play screen's back button touchable (or not) while it is the current scene;
     // nothing on any other scene.
     void setGameSceneTouchEnabled(bool enabled);
+    // The play screen's operations of the same names while it is the current scene;
+    // nothing on any other scene.
+    void showParticle();
+    void hiddenParticle();
 
     // For labels whose text the code sets.
     static const char* getFontName();

@@ -286,8 +286,9 @@ TEST_P(ClearSceneLanguageTest, TheNormalEndingsPromptAndClosingMessageSpeakTheDe
     const Language& c = GetParam();
     ClearScene* scene = runClear();
     ASSERT_TRUE(whole(scene));
-    // The normal ending's own panel keeps the scene file's titles.
-    EXPECT_EQ(scene->getTitleButton()->getTitleText(), "タイトルへ");
+    // The normal ending's own panel keeps the scene file's titles, which are those a
+    // device of any language can read.
+    EXPECT_EQ(scene->getTitleButton()->getTitleText(), "Title");
     untilTextTouchable();
     tapOn(scene->getText());
 
