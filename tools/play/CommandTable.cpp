@@ -133,14 +133,20 @@ Outcome saveFrom(Session& session, const Call& call) {
     return session.copySave(call.args[0], error) ? Outcome::pass() : Outcome::fail(error);
 }
 
+// The visible node at `path`, or null and why not in `failure`.
+engine::Node* findVisible(Session& session, const std::string& path, Outcome& failure) {
+    if (engine::Node* node = session.find(path, Visibility::VISIBLE)) return node;
+    if (engine::Node* hidden = session.find(path, Visibility::ANY))
+        failure = Outcome::fail(path + " is not visible: " + PathResolver::whyHidden(hidden));
+    else
+        failure = Outcome::fail("no node at " + path + " (searched " + session.describeSearch() + ")");
+    return nullptr;
+}
+
 Outcome tap(Session& session, const Call& call) {
-    const std::string& path = call.args[0];
-    engine::Node* node = session.find(path, Visibility::VISIBLE);
-    if (!node) {
-        if (engine::Node* hidden = session.find(path, Visibility::ANY))
-            return Outcome::fail(path + " is not visible: " + PathResolver::whyHidden(hidden));
-        return Outcome::fail("no node at " + path + " (searched " + session.describeSearch() + ")");
-    }
+    Outcome failure;
+    engine::Node* node = findVisible(session, call.args[0], failure);
+    if (!node) return failure;
     float x = 0, y = 0;
     PathResolver::worldCentre(node, x, y);
     const std::string note = "at (" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) +
@@ -165,12 +171,9 @@ Outcome dragThrough(Session& session, const Call& call) {
     std::istringstream in(call.args[1]);
     std::vector<engine::Vec2> points;
     for (std::string path; in >> path;) {
-        engine::Node* node = session.find(path, Visibility::VISIBLE);
-        if (!node) {
-            if (engine::Node* hidden = session.find(path, Visibility::ANY))
-                return Outcome::fail(path + " is not visible: " + PathResolver::whyHidden(hidden));
-            return Outcome::fail("no node at " + path + " (searched " + session.describeSearch() + ")");
-        }
+        Outcome failure;
+        engine::Node* node = findVisible(session, path, failure);
+        if (!node) return failure;
         float x = 0, y = 0;
         PathResolver::worldCentre(node, x, y);
         points.emplace_back(x, y);
