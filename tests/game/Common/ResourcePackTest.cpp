@@ -12,6 +12,7 @@
 #include "FrameTestFixture.h"
 #include "Common/FrameLayer.h"
 #include "Common/Hint.h"
+#include "Common/KeyBoardLayer.h"
 #include "Common/LineAt.h"
 #include "Manager/MemoManager.h"
 #include "Phone/GameAdLayer.h"
@@ -35,6 +36,7 @@
 #include "Scene/ItemListLayer.h"
 #include "Scene/ItemViewLayer.h"
 #include "Scene/MenuLayer.h"
+#include "Scene/ResultLayer.h"
 #include "Scene/SettingLayer.h"
 #include "Scene/TitleScene.h"
 #include "Scene/TutorialLayer.h"
@@ -147,6 +149,14 @@ const Case CASES[] = {
      }},
     {"SettingLayer", SceneManager::GAME, [] { return overlay(SettingLayer::create()); }},
     {"TutorialLayer", SceneManager::GAME, [] { return overlay(TutorialLayer::create()); }},
+    {"KeyBoardLayer", SceneManager::GAME, [] { return overlay(KeyBoardLayer::create()); }},
+    {"ResultLayer", SceneManager::GAME,
+     [] {
+         ResultLayer* board = ResultLayer::create();
+         if (!overlay(board)) return false;
+         board->showParticle(engine::Vec2(320, 568));  // the stars of a reveal
+         return true;
+     }},
 };
 
 const engine::LanguageType LANGUAGES[] = {engine::LanguageType::JAPANESE, engine::LanguageType::ENGLISH,
