@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/SaveQueue.h"
 #include "engine/Settings.h"
 
 using engine::FileUtils;
@@ -33,6 +34,37 @@ protected:
 
     TempDir dir;
 };
+
+// A frame that sets several values writes the file once, at its end; a value set
+// to what the file holds already is not written again.
+TEST_F(SettingsTest, ChangesInABatchAreWrittenOnceAndUnchangedValuesNotAtAll) {
+    auto writes = [] { return FileUtils::getInstance()->getCounters().writes; };
+    Settings* s = Settings::getInstance();
+    const uint64_t start = writes();
+    {
+        engine::SaveQueue::Batch frame;
+        s->setIntegerForKey("time", 10);
+        s->setIntegerForKey("touch", 3);
+        s->setIntegerForKey("touch", 4);
+        EXPECT_EQ(writes(), start);
+        EXPECT_EQ(s->getIntegerForKey("touch"), 4);
+    }
+    EXPECT_EQ(writes(), start + 1);
+    s = restart();
+    EXPECT_EQ(s->getIntegerForKey("time"), 10);
+    EXPECT_EQ(s->getIntegerForKey("touch"), 4);
+
+    s->setIntegerForKey("time", 10);
+    s->setBoolForKey("isReview", false);
+    s->setBoolForKey("isReview", false);
+    EXPECT_EQ(writes(), start + 2) << "only the new key is written";
+
+    // A file removed behind the store's back is written again, even for a value it held.
+    std::filesystem::remove(dir.file(Settings::FILE_NAME));
+    s->setIntegerForKey("time", 10);
+    EXPECT_EQ(writes(), start + 3);
+    EXPECT_EQ(restart()->getIntegerForKey("touch"), 4);
+}
 
 TEST_F(SettingsTest, MissingKeysReadAsTheDefault) {
     Settings* s = Settings::getInstance();

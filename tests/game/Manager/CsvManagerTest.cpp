@@ -13,6 +13,7 @@
 #include "Common/CsvData.h"
 #include "Manager/CsvManager.h"
 #include "engine/Log.h"
+#include "engine/SaveQueue.h"
 
 namespace {
 
@@ -66,6 +67,48 @@ TEST_F(CsvManagerTest, SaveAllWritesOnlyTheTablesAskedFor) {
     // A table never asked for is loaded and written back as it was.
     EXPECT_TRUE(tables()->save("Item.csv"));
     EXPECT_EQ(saved("Item.csv"), readFile(std::string(ESCAPE_RESOURCE_ROOT) + "/res/CsvData/Item.csv"));
+}
+
+// Every change of progress asks for saveAll: a frame with two changes writes the
+// changed table once, at its end, and the tables it did not change not at all.
+TEST_F(CsvManagerTest, AFrameWritesEachChangedTableOnceAndUnchangedOnesNot) {
+    auto writes = [] { return engine::FileUtils::getInstance()->getCounters().writes; };
+    CsvData* items = tables()->getCsvData("Item.csv");
+    tables()->getCsvData("Condition.csv");
+    uint64_t start = writes();
+    tables()->saveAll();
+    EXPECT_EQ(writes(), start + 2) << "the pack's copies are not saved copies yet";
+
+    start = writes();
+    {
+        engine::SaveQueue::Batch frame;
+        items->setValue("1001", "isGet", "1");
+        tables()->saveAll();
+        items->setValue("1002", "isGet", "1");
+        tables()->saveAll();
+        EXPECT_EQ(writes(), start);
+    }
+    EXPECT_EQ(writes(), start + 1);
+    EXPECT_EQ(saved("Item.csv").substr(0, 37), "id,isGet,isUse\n1001,1,0\n1002,1,0\n1003");
+
+    // A cell set to the value it holds is no change.
+    items->setValue("1001", "isGet", "1");
+    tables()->saveAll();
+    EXPECT_EQ(writes(), start + 1);
+
+    // The next process life reads its saved copies and has nothing to write.
+    restart();
+    tables()->getCsvData("Item.csv");
+    tables()->getCsvData("Condition.csv");
+    tables()->saveAll();
+    EXPECT_TRUE(tables()->save("Item.csv"));
+    EXPECT_EQ(writes(), 0u);
+
+    // A saved copy gone behind the table's back is written again.
+    std::remove(saveDir.file("Item.csv").c_str());
+    tables()->saveAll();
+    EXPECT_EQ(writes(), 1u);
+    EXPECT_EQ(saved("Item.csv").substr(0, 23), "id,isGet,isUse\n1001,1,0");
 }
 
 TEST_F(CsvManagerTest, ForwardedChangesAndAFailedSave) {
