@@ -6,6 +6,7 @@
 #include "Manager/GameManager.h"
 #include "Manager/ProgressManager.h"
 #include "Phone/AlartLabel.h"
+#include "Phone/GameLayer.h"
 #include "Phone/SmartPhoneLayer.h"
 #include "Phone/StoreInput.h"
 #include "Platform/NativeLauncher.h"
@@ -81,9 +82,7 @@ void PineappleStore::setupTodaysApp() {
     }
 }
 
-void PineappleStore::openGame(int game) {
-    engine::log("PineappleStore: the mini-game host is not in the game yet; game %d does not open", game);
-}
+void PineappleStore::openGame(int game) { showNextLayer(GameLayer::createWithItemType(game)); }
 
 void PineappleStore::setupRankingApp() {
     auto* list = ChildLookup::byTag<engine::ListView>(front(), RANKING_LIST, "PineappleStore");

@@ -10,6 +10,7 @@
 #include "Manager/GameManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
+#include "Phone/GameLayer.h"
 #include "Phone/PassCodeDisplay.h"
 #include "Phone/StoreInput.h"
 #include "engine/Actions.h"
@@ -68,20 +69,18 @@ bool SmartPhoneLayer::init() {
 void SmartPhoneLayer::update(float) {}
 
 void SmartPhoneLayer::setupIcons() {
-    bindTap(icon2, [this] { openGame(FIRST_GAME); });
+    bindTap(icon2, [this] { openGame(GameLayer::FIRST_GAME); });
     bindTap(icon3, [this] {
         // White only once installed: from a refresh after 2008, or at the end of the brightening.
         if (icon3->getColor() == WHITE_ICON) {
-            openGame(SECOND_GAME);
+            openGame(GameLayer::SECOND_GAME);
             return;
         }
         if (StoreInput* entry = StoreInput::create()) addChild(entry);
     });
 }
 
-void SmartPhoneLayer::openGame(int game) {
-    engine::log("SmartPhoneLayer: the mini-game host is not in the game yet; game %d does not open", game);
-}
+void SmartPhoneLayer::openGame(int game) { showNextLayer(GameLayer::createWithItemType(game)); }
 
 void SmartPhoneLayer::createStatusBar() {
     statusBar = engine::SceneFile::load(STATUS_BAR);

@@ -21,9 +21,6 @@ public:
     static constexpr const char* LAYER_NAME = "SmartPhoneLayer.csb";
     static constexpr const char* STATUS_BAR = "StatusBar.csb";
 
-    // The mini-game host's games.
-    static constexpr int FIRST_GAME = 1;
-    static constexpr int SECOND_GAME = 2;
 
     static constexpr float STATUS_BAR_HEIGHT = 30.0f;
     static constexpr float STATUS_BAR_FADE = 0.2f;

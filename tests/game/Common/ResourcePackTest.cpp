@@ -15,7 +15,10 @@
 #include "Common/KeyBoardLayer.h"
 #include "Common/LineAt.h"
 #include "Manager/MemoManager.h"
+#include "Phone/CoinInsertLayer.h"
 #include "Phone/GameAdLayer.h"
+#include "Phone/GameLayer.h"
+#include "Phone/GameMachineLayer.h"
 #include "Phone/PineappleStore.h"
 #include "Phone/SmartPhoneLayer.h"
 #include "Phone/StoreInput.h"
@@ -118,6 +121,10 @@ const Case CASES[] = {
     {"StoreInput", SceneManager::GAME, [] { return view(StoreInput::create()); }},
     {"PineappleStore", SceneManager::GAME, [] { return view(PineappleStore::create()); }},
     {"GameAdLayer", SceneManager::GAME, [] { return overlay(GameAdLayer::create()); }},
+    {"FirstGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(1)); }},
+    {"SecondGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(2)); }},
+    {"GameMachineLayer", SceneManager::GAME, [] { return view(GameMachineLayer::create()); }},
+    {"CoinInsertLayer", SceneManager::GAME, [] { return view(CoinInsertLayer::create()); }},
     {"FrameLayer", SceneManager::GAME,
      [] {
          return overlay(FrameLayer::createWithText(FrameLayer::YES_NO_BUTTONS, "?", FrameLayer::fileName::HINT)) &&

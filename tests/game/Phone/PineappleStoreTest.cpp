@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PhoneFixture.h"
+#include "Phone/GameLayer.h"
 #include "engine/Button.h"
 #include "engine/ListView.h"
 #include "engine/Log.h"
@@ -78,11 +79,15 @@ TEST_F(PineappleStoreTest, AGameClearedInTheFirstPlaythroughIsNotReplayedButBoth
         complete(2017);
         pushStore();
         stepFor(0.3f);
-        engine::LogCapture log;
-        tapOn(todays(1));
-        tapOn(todays(2));
-        EXPECT_EQ(log.contains("game 1 does not open"), c.firstOpens);
-        EXPECT_EQ(log.contains("game 2 does not open"), c.secondOpens);
+        for (int n : {1, 2}) {
+            tapOn(todays(n));
+            auto* host = dynamic_cast<GameLayer*>(top());
+            EXPECT_EQ(host != nullptr, n == 1 ? c.firstOpens : c.secondOpens) << n;
+            if (!host) continue;
+            EXPECT_EQ(host->getItemType(), n);
+            pop();
+            stepFor(0.3f);
+        }
         if (c.conditions.empty()) {
             EXPECT_EQ(childrenOfType<StoreInput>(front()), 1u);
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PhoneFixture.h"
+#include "Phone/GameLayer.h"
 #include "engine/LoadingBar.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
@@ -92,10 +93,17 @@ TEST_F(SmartPhoneLayerTest, AGreyIconOpensTheStorePasswordOnThePhoneAndAWhiteOne
     pop();
     stepFor(0.3f);
     pushPhone();
-    engine::LogCapture log;
     tapOn(phone->getIcon3());
     EXPECT_EQ(childrenOfType<StoreInput>(phone), 0u);
-    EXPECT_TRUE(log.contains("game 2"));
+    auto* host = dynamic_cast<GameLayer*>(top());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->getItemType(), 2);
+    pop();
+    stepFor(0.3f);
+    tapOn(phone->getIcon2());
+    host = dynamic_cast<GameLayer*>(top());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->getItemType(), 1);
 }
 
 TEST_F(SmartPhoneLayerTest, TheInstallationRunsTheGaugeThenBrightensTheIconToWhite) {
