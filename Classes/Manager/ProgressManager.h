@@ -32,6 +32,10 @@ public:
         // The mini-games' reward pictures shown on the phone or the store screen.
         FIRST_REWARD_SHOWN = 2016,
         SECOND_REWARD_SHOWN = 2017,
+        // The light is on: the room's dark covers are gone.
+        LIGHT_ON = 2031,
+        // The rocket has launched.
+        ROCKET_LAUNCHED = 2032,
     };
     // The two fusuma slots.
     enum FusumaType : int { FUSUMA_1 = 1, FUSUMA_2 = 2 };
