@@ -375,6 +375,11 @@ Outcome expectHost(Session& session, const Call& call) {
     return Outcome::check(false, found);
 }
 
+Outcome snapshot(Session& session, const Call& call) {
+    std::string error;
+    return session.snapshot(call.args[0], error) ? Outcome::pass("wrote " + call.args[0]) : Outcome::fail(error);
+}
+
 // ---- the table
 
 using Kind = Command::Kind;
@@ -407,6 +412,10 @@ const std::vector<Command> COMMANDS = {
      "process on the same save, every singleton fresh",
      Kind::ACTION, restart},
     {"dump", "print the running scene's tree", Kind::ACTION, dump},
+    {"snapshot FILE",
+     "draw the frame a player would see now off-screen and write it to FILE (a PNG; relative to the current "
+     "folder)",
+     Kind::ACTION, snapshot},
     {"expect scene title|game|clear", "the scene built last is of this type and has its content layer", Kind::CHECK, expectScene},
     {"expect visible PATH", "a node at PATH is visible with all its ancestors", Kind::CHECK, expectVisible},
     {"expect hidden PATH", "a node at PATH exists and it or an ancestor is hidden", Kind::CHECK, expectHidden},
