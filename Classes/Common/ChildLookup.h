@@ -1,7 +1,9 @@
 #pragma once
 // Looking up the children of a loaded scene file: a child that is missing, or of
 // another kind than the screen expects, is logged with its name and comes back
-// null, so a broken file shows up in the log instead of crashing the screen.
+// null, so a broken file shows up in the log instead of crashing the screen. Every
+// lookup of the game goes through here, so a missing child always logs the one
+// line of missing().
 #include <string>
 
 #include "engine/Log.h"
@@ -9,18 +11,21 @@
 
 namespace ChildLookup {
 
+// "<owner>: child "<name>" of "<parent>" is missing", with a word on why.
+inline void missing(const char* owner, const std::string& name, const engine::Node* parent, const char* why = "") {
+    engine::log("%s: child \"%s\" of \"%s\" is missing%s", owner, name.c_str(),
+                parent ? parent->getName().c_str() : "(nothing)", why);
+}
+
 template <class T>
 T* byName(const engine::Node* parent, const std::string& name, const char* owner) {
     if (!parent) {
-        engine::log("%s: no parent to find child \"%s\" in", owner, name.c_str());
+        missing(owner, name, parent, " (no parent to look in)");
         return nullptr;
     }
     engine::Node* child = parent->getChildByName(name);
     T* typed = dynamic_cast<T*>(child);
-    if (!typed)
-        engine::log(child ? "%s: child \"%s\" of \"%s\" is not of the kind expected"
-                          : "%s: child \"%s\" of \"%s\" is missing",
-                    owner, name.c_str(), parent->getName().c_str());
+    if (!typed) missing(owner, name, parent, child ? " (not of the kind expected)" : "");
     return typed;
 }
 
@@ -28,7 +33,9 @@ template <class T>
 T* byTag(const engine::Node* parent, int tag, const char* owner) {
     engine::Node* child = parent ? parent->getChildByTag(tag) : nullptr;
     T* typed = dynamic_cast<T*>(child);
-    if (!typed) engine::log("%s: no child of the kind expected with tag %d", owner, tag);
+    if (!typed)
+        missing(owner, "tag " + std::to_string(tag), parent,
+                !parent ? " (no parent to look in)" : child ? " (not of the kind expected)" : "");
     return typed;
 }
 

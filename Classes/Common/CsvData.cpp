@@ -1,6 +1,7 @@
 #include "Common/CsvData.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "Common/Common.h"
 #include "engine/FileUtils.h"
@@ -31,21 +32,235 @@ std::string CsvData::savedPath() const {
     return engine::FileUtils::getInstance()->getWritablePath() + _fileName;
 }
 
+namespace {
+
+// A saved copy many times the resource copy's size is no save: refused unread.
+constexpr size_t SAVED_SIZE_FACTOR = 16;
+constexpr size_t SAVED_SIZE_FLOOR = 256 * 1024;
+// Past this many, what a damaged copy lost is counted rather than listed.
+constexpr size_t LEFT_OUT_LISTED = 10;
+
+using Row = CsvData::Row;
+
+// UTF-8 without control characters other than line feeds and tabs.
+bool isText(const std::string& cell) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(cell.data());
+    const size_t size = cell.size();
+    for (size_t i = 0; i < size;) {
+        const unsigned char c = bytes[i];
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > size || bytes[i + 1] < low || bytes[i + 1] > high) return false;
+        for (size_t k = 2; k < length; ++k)
+            if (bytes[i + k] < 0x80 || bytes[i + k] > 0xBF) return false;
+        i += length;
+    }
+    return true;
+}
+
+// Where each cell of a line of column names goes among the keys; false when the
+// line does not name columns: it must start with the id column and name each known
+// column at most once.
+bool columnsOf(const Row& keys, const Row& cells, std::vector<size_t>& columns) {
+    columns.clear();
+    if (cells == keys) {
+        for (size_t i = 0; i < keys.size(); ++i) columns.push_back(i);
+        return true;
+    }
+    if (cells.empty() || cells.front() != keys.front()) return false;
+    for (const std::string& cell : cells) {
+        const auto key = std::find(keys.begin(), keys.end(), cell);
+        if (key == keys.end()) return false;
+        const size_t column = static_cast<size_t>(key - keys.begin());
+        if (std::find(columns.begin(), columns.end(), column) != columns.end()) return false;
+        columns.push_back(column);
+    }
+    return true;
+}
+
+std::string idOf(const std::string& line) { return line.substr(0, line.find(',')); }
+
+std::string lineNumber(size_t index) { return "line " + std::to_string(index + 1); }
+
+}  // namespace
+
+CsvData::Overlay CsvData::layOver(const Row& keys, const std::vector<Row>& resourceRows,
+                                  const std::string& savedText) {
+    Overlay overlay;
+    overlay.rows = resourceRows;
+    if (keys.empty()) return overlay;
+    const bool bom = savedText.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    const std::string text = replaceString(replaceString(bom ? savedText.substr(3) : savedText, "\r\n", "\n"), "\r", "\n");
+    const std::vector<std::string> lines = decodeLines(text);
+
+    std::unordered_map<std::string, size_t> position;
+    for (size_t i = 0; i < resourceRows.size(); ++i) position.emplace(resourceRows[i].empty() ? "" : resourceRows[i][0], i);
+    auto idAt = [&](size_t row) { return resourceRows[row].empty() ? std::string() : resourceRows[row][0]; };
+    // A column that holds nothing but flags in the resource copy takes nothing else.
+    std::vector<bool> flags(keys.size(), !resourceRows.empty());
+    flags[0] = false;
+    for (const Row& row : resourceRows)
+        for (size_t c = 1; c < keys.size(); ++c)
+            if (c >= row.size() || (row[c] != "0" && row[c] != "1")) flags[c] = false;
+
+    size_t header = lines.size();
+    std::vector<size_t> columns;
+    for (size_t i = 0; i < lines.size() && header == lines.size(); ++i)
+        if (columnsOf(keys, splitString(lines[i], ","), columns)) header = i;
+    if (header == lines.size()) {
+        columns.clear();
+        for (size_t i = 0; i < keys.size(); ++i) columns.push_back(i);
+        overlay.leftOut.push_back("no line names the columns: read in the resource copy's order");
+    } else {
+        overlay.parsed = true;
+    }
+
+    struct Candidate {
+        size_t line;
+        size_t row;
+        Row cells;
+    };
+    std::vector<Candidate> candidates;
+    std::unordered_map<size_t, std::vector<size_t>> byRow;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i == header || lines[i].empty()) continue;
+        Row cells = splitString(lines[i], ",");
+        if (cells.size() != columns.size()) {
+            overlay.leftOut.push_back(lineNumber(i) + ": " + std::to_string(cells.size()) + " cells where " +
+                                      std::to_string(columns.size()) + " were expected");
+            continue;
+        }
+        const auto found = position.find(cells[0]);
+        if (found == position.end()) {
+            overlay.leftOut.push_back(lineNumber(i) + ": id \"" + cells[0] + "\" is not in the table");
+            continue;
+        }
+        byRow[found->second].push_back(candidates.size());
+        candidates.push_back({i, found->second, std::move(cells)});
+    }
+
+    // A line is in its place when it stands where a save writes it, or the line
+    // before or after it holds the id next to its own.
+    auto inPlace = [&](const Candidate& c) {
+        if (c.line == c.row + 1) return true;
+        const bool before = c.row == 0 ? c.line == header + 1
+                                       : c.line > 0 && c.line - 1 != header && idOf(lines[c.line - 1]) == idAt(c.row - 1);
+        const bool after = c.row + 1 < resourceRows.size() && c.line + 1 < lines.size() && c.line + 1 != header &&
+                           idOf(lines[c.line + 1]) == idAt(c.row + 1);
+        return before || after;
+    };
+    std::unordered_map<size_t, size_t> chosen;
+    for (const auto& [row, rivals] : byRow) {
+        size_t pick = rivals.front();
+        const bool differ = std::any_of(rivals.begin(), rivals.end(),
+                                        [&](size_t r) { return candidates[r].cells != candidates[pick].cells; });
+        if (differ) {
+            const auto placed = std::find_if(rivals.begin(), rivals.end(), [&](size_t r) { return inPlace(candidates[r]); });
+            if (placed != rivals.end()) pick = *placed;
+        }
+        chosen[row] = pick;
+    }
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        const Candidate& c = candidates[k];
+        const Candidate& taken = candidates[chosen[c.row]];
+        if (&taken != &c) {
+            if (taken.cells != c.cells)
+                overlay.leftOut.push_back(lineNumber(c.line) + ": id " + c.cells[0] + " again, " +
+                                          lineNumber(taken.line) + " taken");
+            continue;
+        }
+        Row& row = overlay.rows[c.row];
+        for (size_t j = 1; j < c.cells.size(); ++j) {
+            const size_t column = columns[j];
+            const std::string& cell = c.cells[j];
+            const char* fault = !isText(cell)                                     ? "is not text"
+                                : flags[column] && cell != "0" && cell != "1" ? "is not 0 or 1"
+                                                                                  : nullptr;
+            if (fault) {
+                overlay.leftOut.push_back(lineNumber(c.line) + ": \"" + keys[column] + "\" of " + c.cells[0] + " " + fault);
+                continue;
+            }
+            if (row.size() <= column) row.resize(column + 1);
+            row[column] = cell;
+        }
+        overlay.parsed = true;
+    }
+    return overlay;
+}
+
+bool CsvData::keepAside(const std::string& path, const char* tag) {
+    const std::string aside = engine::FileUtils::getInstance()->moveAside(path, tag);
+    _savedCopyInTheWay = aside.empty();
+    if (_savedCopyInTheWay)
+        engine::log("%s: the saved copy stays where it is and is not written over", _fileName.c_str());
+    else
+        engine::log("%s: the saved copy is kept as %s", _fileName.c_str(), aside.c_str());
+    return !_savedCopyInTheWay;
+}
+
 std::vector<std::string> CsvData::readData(const std::string& fileName) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string saved = files->getWritablePath() + fileName;
-    // An empty copy is taken for none: a table worth keeping always has its keys line.
-    const std::string savedText = files->isFileExist(saved) ? files->getStringFromFile(saved) : "";
-    if (!savedText.empty()) {
-        std::vector<std::string> lines = decodeLines(savedText);
-        engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
-        return lines;
-    }
     const std::string resource = files->fullPathForFilename(fileName);
+    const std::string resourceText = resource.empty() ? "" : files->getStringFromFile(resource);
+    const std::vector<std::string> resourceLines = decodeLines(resourceText);
+    const std::string savedPath = files->getWritablePath() + fileName;
+    using Read = engine::FileUtils::SavedRead;
+    const engine::FileUtils::SavedFile saved =
+        files->readSavedFile(savedPath, std::max(SAVED_SIZE_FACTOR * resourceText.size(), SAVED_SIZE_FLOOR));
+
+    if (saved.outcome == Read::READ && !saved.data.empty()) {
+        if (resource.empty()) {
+            // Nothing to lay it over: the saved copy is the whole table.
+            engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
+            return decodeLines(saved.data);
+        }
+        Row keys = splitString(resourceLines.front(), ",");
+        std::vector<Row> rows;
+        for (size_t i = 1; i < resourceLines.size(); ++i) rows.push_back(splitString(resourceLines[i], ","));
+        const Overlay overlay = layOver(keys, rows, saved.data);
+        for (size_t i = 0; i < overlay.leftOut.size() && i < LEFT_OUT_LISTED; ++i)
+            engine::log("%s: saved copy, %s: left out", fileName.c_str(), overlay.leftOut[i].c_str());
+        if (overlay.leftOut.size() > LEFT_OUT_LISTED)
+            engine::log("%s: saved copy: %zu more left out", fileName.c_str(), overlay.leftOut.size() - LEFT_OUT_LISTED);
+        if (overlay.parsed) {
+            std::vector<std::string> lines{joinStrings(keys, ",")};
+            for (const Row& row : overlay.rows) lines.push_back(joinStrings(row, ","));
+            engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
+            return lines;
+        }
+        engine::log("%s: the saved copy is damaged: nothing in it can be read", fileName.c_str());
+        keepAside(savedPath, "damaged");
+    } else if (saved.outcome == Read::READ) {
+        engine::log("%s: the saved copy is empty", fileName.c_str());
+        keepAside(savedPath, "damaged");
+    } else if (saved.outcome == Read::UNREADABLE) {
+        engine::log("%s: the saved copy cannot be read (%s)", fileName.c_str(), saved.reason.c_str());
+        keepAside(savedPath, "unreadable");
+    } else if (saved.outcome == Read::TOO_LARGE) {
+        engine::log("%s: the saved copy is too large to be a save (%s)", fileName.c_str(), saved.reason.c_str());
+        keepAside(savedPath, "damaged");
+    }
     if (resource.empty()) engine::log("%s: no saved copy and no resource file", fileName.c_str());
-    std::vector<std::string> lines = decodeLines(resource.empty() ? "" : files->getStringFromFile(resource));
     engine::log("%s:デフォルトデータ", fileName.c_str());
-    return lines;
+    return resourceLines;
 }
 
 std::vector<std::string> CsvData::decodeLines(const std::string& text) {
@@ -214,7 +429,8 @@ void CsvData::resetValue() { _rows.clear(); }
 
 bool CsvData::save() {
     const std::string path = savedPath();
-    if (!engine::FileUtils::getInstance()->writeStringToFile(encodeTable(_keys, _rows), path)) {
+    if ((_savedCopyInTheWay && !keepAside(path, "unreadable")) ||
+        !engine::FileUtils::getInstance()->writeStringToFile(encodeTable(_keys, _rows), path)) {
         engine::log("%s: could not be saved to %s", _fileName.c_str(), path.c_str());
         return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // One progress table in memory: the first line of its file names the columns, the
-// first cell of every further line is the row id. Read once (the saved copy in the
-// writable directory first, else the resource copy), changed in memory, written
+// first cell of every further line is the row id. Read once (the resource copy, with
+// the saved copy in the writable directory laid over it), changed in memory, written
 // back whole by save().
 #include <map>
 #include <string>
@@ -19,7 +19,9 @@ public:
     using engine::Node::init;
     virtual bool init(const std::string& fileName);
 
-    // The file's lines after unescaping: the saved copy, else the resource copy.
+    // The table's lines after unescaping: the resource copy with the saved copy's
+    // rows and cells laid over it. A saved copy that cannot be read or parsed at all
+    // is moved aside, never written over.
     std::vector<std::string> readData(const std::string& fileName);
     void setCsvData(const std::vector<std::string>& lines);
 
@@ -29,6 +31,21 @@ public:
     // Keys and rows to file text: cells joined by commas, line feeds written as "\n",
     // no line break after the last line.
     static std::string encodeTable(const Row& keys, const std::vector<Row>& rows);
+
+    // A saved copy's text laid over the resource copy's rows, by id and column name.
+    // Lines may end in LF, CR LF or a lone CR, and a byte-order mark is skipped. The
+    // column names may stand on any line; when no line names them, the resource
+    // copy's order is taken. A line with the wrong number of cells, or an id the
+    // resource copy lacks, is left out; so is a cell that is not UTF-8 text, or that
+    // is not 0 or 1 in a column holding only flags. Where one id stands on several
+    // differing lines, the one in its place (where a save writes it, or next to its
+    // neighbours' ids) wins, else the first.
+    struct Overlay {
+        std::vector<Row> rows;  // the resource copy's rows, in its order, with every saved cell taken
+        bool parsed = false;    // the saved copy named its columns or gave at least one row
+        std::vector<std::string> leftOut;  // one entry per line or cell left out
+    };
+    static Overlay layOver(const Row& keys, const std::vector<Row>& resourceRows, const std::string& savedText);
 
     int getCount() const;
     Row getKeys() const;
@@ -67,10 +84,14 @@ public:
 
 private:
     std::string savedPath() const;
+    // Moves the saved copy out of the way; false (and the table will not save) when it stays.
+    bool keepAside(const std::string& path, const char* tag);
 
     int _columnCount = 0;
     std::string _fileName;
     std::vector<std::string> _lines;
     Row _keys;
     std::vector<Row> _rows;
+    // A saved copy that could not be read nor moved aside: never written over.
+    bool _savedCopyInTheWay = false;
 };

@@ -46,4 +46,19 @@ inline constexpr const char* POWER = "電源を入れてください";
 inline constexpr const char* EN_POWER = "Please turn on the power";
 }  // namespace GameMachine
 
+namespace SaveAlert {
+inline constexpr const char* TITLE = "データを保存できません";
+inline constexpr const char* EN_TITLE = "Progress cannot be saved";
+inline constexpr const char* NOT_SAVED = "ゲームの進み具合を保存できませんでした。";
+inline constexpr const char* EN_NOT_SAVED = "Your progress could not be saved.";
+inline constexpr const char* NO_SPACE = "端末の空き容量が足りません。";
+inline constexpr const char* EN_NO_SPACE = "The device storage is full.";
+inline constexpr const char* NOT_WRITABLE = "保存先に書き込むことができません。";
+inline constexpr const char* EN_NOT_WRITABLE = "The save folder cannot be written to.";
+inline constexpr const char* WRITE_FAILED = "保存先への書き込みに失敗しました。";
+inline constexpr const char* EN_WRITE_FAILED = "Writing to the save folder failed.";
+inline constexpr const char* RETRY = "このまま遊べます。次に保存するときにもう一度試します。";
+inline constexpr const char* EN_RETRY = "You can keep playing; the game tries again at the next save.";
+}  // namespace SaveAlert
+
 }  // namespace MessageConstants

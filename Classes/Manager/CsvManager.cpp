@@ -4,9 +4,11 @@
 
 #include "Common/CsvData.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/SaveAlert.h"
 #include "Common/SharedInstance.h"
 #include "Constants/CsvConstants.h"
 #include "engine/Application.h"
+#include "engine/FileUtils.h"
 
 CsvManager* CsvManager::getInstance() { return SharedInstance<CsvManager>::get(); }
 
@@ -44,7 +46,13 @@ CsvData* CsvManager::tableFor(const std::string& fileName, const char* failureLi
 
 bool CsvManager::save(const std::string& fileName) {
     CsvData* table = tableFor(fileName, "保存できませんでした。");
-    return table && table->save();
+    return table && saveTable(table);
+}
+
+bool CsvManager::saveTable(CsvData* table) {
+    if (table->save()) return true;
+    SaveAlert::report(engine::FileUtils::getInstance()->getLastWriteError());
+    return false;
 }
 
 bool CsvManager::addValue(const std::string& fileName, const std::vector<std::string>& row) {
@@ -67,5 +75,5 @@ bool CsvManager::setValue(const std::string& fileName, const std::string& id, co
 }
 
 void CsvManager::saveAll() {
-    for (auto& entry : _tables) entry.second->save();
+    for (auto& entry : _tables) saveTable(entry.second);
 }

@@ -25,7 +25,8 @@ public:
     bool removeValue(const std::string& fileName, const std::string& id);
     bool setValue(const std::string& fileName, const std::string& id, const std::string& key,
                   const std::string& value);
-    // Every table requested so far; a failed file is logged by the table and the rest go on.
+    // Every table requested so far; a failed file is logged by the table and the rest go
+    // on. The player is told once per process life that progress cannot be saved.
     void saveAll();
 
     // For tests only: drops the instance and its tables, so the next getInstance()
@@ -36,6 +37,7 @@ private:
     std::string tableName(const std::string& fileName) const;
     // The table, or null after the failure line on the standard output.
     CsvData* tableFor(const std::string& fileName, const char* failureLine);
+    bool saveTable(CsvData* table);
 
     engine::Map<std::string, CsvData*> _tables;
 };

@@ -1,5 +1,6 @@
 #include "Manager/DataManager.h"
 
+#include "Common/SaveAlert.h"
 #include "Common/SharedInstance.h"
 #include "Manager/TimeManager.h"
 #include "engine/Settings.h"
@@ -16,6 +17,7 @@ DataManager* DataManager::create() { return engine::createAutoreleased<DataManag
 
 bool DataManager::init() {
     if (!engine::Node::init()) return false;
+    store()->setWriteFailureHandler([](int error) { SaveAlert::report(error); });
     initialSetting();
     return true;
 }
@@ -23,8 +25,9 @@ bool DataManager::init() {
 void DataManager::initialSetting() {
     if (isInitialSetting()) return;
     store()->setBoolForKey(INITIAL_SETTING, true);
-    saveSeVolume(100);
-    saveBgmVolume(100);
+    // A damaged store can lose the flag and keep a volume: the player's choice stays.
+    if (store()->getIntegerForKey(SE, -1) < 0) saveSeVolume(100);
+    if (store()->getIntegerForKey(BGM, -1) < 0) saveBgmVolume(100);
 }
 
 bool DataManager::isInitialSetting() const { return store()->getBoolForKey(INITIAL_SETTING); }

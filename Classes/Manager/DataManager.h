@@ -21,7 +21,7 @@ public:
     static DataManager* create();
     bool init() override;
 
-    // First launch only: the flag, then both volumes at 100.
+    // First launch only: the flag, then each volume the store lacks at 100.
     void initialSetting();
     bool isInitialSetting() const;
 

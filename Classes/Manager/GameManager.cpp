@@ -4,7 +4,7 @@
 #include "Common/DeviceLanguage.h"
 #include "Common/SharedInstance.h"
 #include "Manager/SceneManager.h"
-#include "Scene/GameScene.h"
+#include "Common/PlayScreen.h"
 #include "Scene/TutorialLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
@@ -19,7 +19,7 @@ GameManager* GameManager::create() { return engine::createAutoreleased<GameManag
 BaseLayer* GameManager::layBlocker(const engine::Color4B& color, const char* caller) {
     engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
     if (!scene) {
-        engine::log("GameManager::%s: no current scene to block input on", caller);
+        engine::log("%s: no current scene to block input on", caller);
         return nullptr;
     }
     BaseLayer* blocker = BaseLayer::create(color);
@@ -32,7 +32,7 @@ BaseLayer* GameManager::layBlocker(const engine::Color4B& color, const char* cal
 
 void GameManager::beginIgnoringInteractionEvents() {
     if (_interactionBlocker) return;
-    _interactionBlocker = layBlocker(engine::Color4B(100, 0, 0, 0), "beginIgnoringInteractionEvents");
+    _interactionBlocker = layBlocker(engine::Color4B(100, 0, 0, 0), "GameManager::beginIgnoringInteractionEvents");
 }
 
 void GameManager::beginIgnoringInteractionEvents(float seconds) {
@@ -51,7 +51,7 @@ void GameManager::endIgnoringInteractionEvents() {
 }
 
 void GameManager::createTouchBlockLayer(float seconds) {
-    BaseLayer* blocker = layBlocker(engine::Color4B(0, 0, 100, 0), "createTouchBlockLayer");
+    BaseLayer* blocker = layBlocker(engine::Color4B(0, 0, 100, 0), "GameManager::createTouchBlockLayer");
     if (!blocker) return;
     engine::WeakHandle<BaseLayer> handle(blocker);
     blocker->getParent()->runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
@@ -72,8 +72,15 @@ void GameManager::showTutorialLayer() {
 }
 
 void GameManager::setGameSceneTouchEnabled(bool enabled) {
-    if (auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene()))
-        scene->setTouchBlockEnabled(enabled);
+    if (PlayScreen* scene = PlayScreen::running()) scene->setTouchBlockEnabled(enabled);
+}
+
+void GameManager::showParticle() {
+    if (PlayScreen* scene = PlayScreen::running()) scene->showParticle();
+}
+
+void GameManager::hiddenParticle() {
+    if (PlayScreen* scene = PlayScreen::running()) scene->hiddenParticle();
 }
 
 const char* GameManager::getFontName() {

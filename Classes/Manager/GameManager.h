@@ -44,12 +44,20 @@ public:
     // A blocker of its own, removed after `seconds`; ends of the held one leave it.
     void createTouchBlockLayer(float seconds);
 
+    // The one way a blocker is made: laid on the current scene, nothing removes it
+    // yet. Null (logged for `caller`) when there is no current scene.
+    static BaseLayer* layBlocker(const engine::Color4B& color, const char* caller);
+
     // A new tutorial on the current scene.
     void showTutorialLayer();
 
     // The play screen's back button touchable (or not) while it is the current scene;
     // nothing on any other scene.
     void setGameSceneTouchEnabled(bool enabled);
+    // The play screen's operations of the same names while it is the current scene;
+    // nothing on any other scene.
+    void showParticle();
+    void hiddenParticle();
 
     // For labels whose text the code sets.
     static const char* getFontName();
@@ -58,9 +66,6 @@ public:
     static void destroyInstanceForTests();
 
 private:
-    // Null (logged) when there is no current scene to lay it on.
-    static BaseLayer* layBlocker(const engine::Color4B& color, const char* caller);
-
     bool _itemViewLayerFlg = false;
     bool _menuLayerFlg = false;
     bool _tutorialFlg = false;

@@ -5,7 +5,7 @@
 #include "Common/Item.h"
 #include "Common/SharedInstance.h"
 #include "Manager/SceneManager.h"
-#include "Scene/GameScene.h"
+#include "Common/PlayScreen.h"
 #include "Scene/ItemListLayer.h"
 
 namespace {
@@ -54,7 +54,7 @@ std::string ItemManager::getItemFileName(int type) {
 }
 
 ItemListLayer* ItemManager::getItemListLayer() {
-    auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene());
+    PlayScreen* game = PlayScreen::running();
     return game ? game->getItemListLayer() : nullptr;
 }
 

@@ -15,8 +15,18 @@ class ItemListLayer;
 
 class ItemManager : public engine::Node {
 public:
-    // Item ids, the "id" column of "Item.csv"; 0 is no item.
-    enum ItemType : int { NONE = 0 };
+    // Item ids, the "id" column of "Item.csv"; 0 is no item. Named here: the items
+    // more than one class asks about; a corner's own items stay numbers in its rule
+    // table, the bonus animals are BonusListLayer::LocationType.
+    enum ItemType : int {
+        NONE = 0,
+        // The key: several locks take their answer only once it was used.
+        KEY = 1001,
+        // The ice-cream cone: made in the zoom view, given at the exit door.
+        ICE_CONE = 1015,
+        // The binoculars: several locks want them held.
+        BINOCULARS = 1018,
+    };
 
     static ItemManager* getInstance();
     static ItemManager* create();

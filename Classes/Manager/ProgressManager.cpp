@@ -5,27 +5,12 @@
 #include "Common/CsvData.h"
 #include "Common/Hint.h"
 #include "Common/Item.h"
+#include "Common/NewGameReset.h"
 #include "Common/SharedInstance.h"
 #include "Constants/CsvConstants.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/SceneManager.h"
-#include "Phone/StoreInput.h"
-#include "Room/BoardInput.h"
-#include "Room/CrocodileDrawerBottomInput.h"
-#include "Room/CrocodileDrawerCenterInput.h"
-#include "Room/CrocodileDrawerTopInput.h"
-#include "Room/CurryDrawerInput.h"
-#include "Room/DoorInput.h"
-#include "Room/GreenBoxInput.h"
-#include "Room/InputLeft.h"
-#include "Room/InputRight.h"
-#include "Room/RainbowDrawerCenterInput.h"
-#include "Room/RainbowDrawerTopInput.h"
-#include "Room/RangeInput.h"
-#include "Room/SheepDrawerInput.h"
-#include "Room/SofaDrawerInput.h"
-#include "Room/SoftCreamInput.h"
 #include "Scene/BlueRemocon.h"
 #include "Scene/HintViewLayer.h"
 #include "Scene/RedRemocon.h"
@@ -63,6 +48,11 @@ Condition* ProgressManager::getCondition(int type) { return _conditions.at(type)
 void ProgressManager::complateCondition(int type) {
     if (Condition* condition = getCondition(type)) condition->complate();
     CsvManager::getInstance()->saveAll();
+}
+
+bool ProgressManager::isCleared() {
+    Condition* cleared = getInstance()->getCondition(CLEARED);
+    return cleared && cleared->isComplate();
 }
 
 Hint* ProgressManager::getHint() {
@@ -117,22 +107,8 @@ void ProgressManager::resetAllData() {
     ++newGameGeneration;
     resetFusuma();
 
-    DoorInput::currentColorTypes = DoorInput::DEFAULT_COLOR_TYPES;
-    BoardInput::currentBarList = BoardInput::DEFAULT_BAR_LIST;
-    RangeInput::currentBarList = RangeInput::DEFAULT_BAR_LIST;
-    StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS;
-    GreenBoxInput::currentColorTypes = GreenBoxInput::DEFAULT_COLOR_TYPES;
-    SoftCreamInput::currentColorTypes = SoftCreamInput::DEFAULT_COLOR_TYPES;
-    SofaDrawerInput::currentBarList = SofaDrawerInput::DEFAULT_BAR_LIST;
-    CurryDrawerInput::currentColorTypes = CurryDrawerInput::DEFAULT_COLOR_TYPES;
-    SheepDrawerInput::currentFlags = SheepDrawerInput::DEFAULT_FLAGS;
-    CrocodileDrawerCenterInput::currentColorTypes = CrocodileDrawerCenterInput::DEFAULT_COLOR_TYPES;
-    CrocodileDrawerTopInput::currentPasswords = CrocodileDrawerTopInput::DEFAULT_PASSWORDS;
-    CrocodileDrawerBottomInput::currentColorTypes = CrocodileDrawerBottomInput::DEFAULT_COLOR_TYPES;
-    RainbowDrawerCenterInput::currentPasswords = RainbowDrawerCenterInput::DEFAULT_PASSWORDS;
-    RainbowDrawerTopInput::currentBarList = RainbowDrawerTopInput::DEFAULT_BAR_LIST;
-    InputRight::currentPasswords = InputRight::DEFAULT_PASSWORDS;
-    InputLeft::currentPasswords = InputLeft::DEFAULT_PASSWORDS;
+    // The lock pads' and the phone's entered values.
+    NewGameReset::runAll();
 
     DataManager* settings = DataManager::getInstance();
     settings->saveTime(0);

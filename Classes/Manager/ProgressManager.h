@@ -14,8 +14,15 @@ class Hint;
 
 class ProgressManager : public engine::Node {
 public:
-    // Condition ids, the "id" column of "Condition.csv" (2001 and up).
-    enum ConditionType : int {};
+    // Condition ids, the "id" column of "Condition.csv" (2001 and up). Named here:
+    // the ids more than one class asks about; a corner's own ids stay numbers in
+    // its rule table.
+    enum ConditionType : int {
+        // The first-play tutorial has been seen.
+        TUTORIAL_SEEN = 2001,
+        // The game has been cleared once: the second playthrough is on.
+        CLEARED = 2002,
+    };
     // The two fusuma slots.
     enum FusumaType : int { FUSUMA_1 = 1, FUSUMA_2 = 2 };
 
@@ -29,6 +36,8 @@ public:
     Condition* getCondition(int type);
     // Marks the condition and saves every table.
     void complateCondition(int type);
+    // Condition CLEARED, read afresh.
+    static bool isCleared();
 
     // The first hint, in table order, none of whose ids is met yet; the last hint
     // when every one has a met id. Autoreleased.

@@ -5,7 +5,9 @@
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
 #include "Scene/ClearScene.h"
+#include "Scene/CreditScene.h"
 #include "Scene/GameScene.h"
+#include "Scene/SplashScene.h"
 #include "Scene/TitleScene.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -33,6 +35,8 @@ const std::map<int, ContentLayerFactory>& contentLayers() {
         {SceneManager::TITLE, &makeContentLayer<TitleScene>},
         {SceneManager::GAME, &makeContentLayer<GameScene>},
         {SceneManager::CLEAR, &makeContentLayer<ClearScene>},
+        {SceneManager::CREDIT, &makeContentLayer<CreditScene>},
+        {SceneManager::SPLASH, &makeContentLayer<SplashScene>},
     };
     return table;
 }

@@ -44,8 +44,8 @@ void TextureManager::loadResource(const std::string& name) {
         name, [this](engine::Texture2D* texture) { didLoadResource(texture); });
 }
 
-void TextureManager::didLoadResource(engine::Texture2D* texture) {
-    if (!texture) return;  // the cache has logged the picture it could not load
+// Every completion counts, a picture that failed too (the cache has logged it).
+void TextureManager::didLoadResource(engine::Texture2D*) {
     ++_count;
     engine::log("%d", _count);
 }

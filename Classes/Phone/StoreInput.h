@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "Common/EnteredValues.h"
+
 class StoreInput {
 public:
     // Dial i shows row i; a tap moves on to the next letter, after the fifth back to the first.
@@ -19,5 +21,5 @@ public:
     }};
     // Defined in this order so the copy below always sees its source.
     inline static const std::array<std::string, 7> DEFAULT_PASSWORDS = {"U", "N", "I", "C", "O", "R", "N"};
-    inline static std::array<std::string, 7> currentPassword = DEFAULT_PASSWORDS;
+    inline static EnteredValues<std::array<std::string, 7>> currentPassword{DEFAULT_PASSWORDS};
 };

@@ -10,7 +10,7 @@
 #include "Manager/TextureManager.h"
 #include "Platform/AdManager.h"
 #include "Platform/NativeLauncher.h"
-#include "Scene/GameScene.h"
+#include "Common/PlayScreen.h"
 #include "engine/Director.h"
 #include "engine/DrawingView.h"
 #include "engine/FileUtils.h"
@@ -59,11 +59,10 @@ void GameApplication::applicationDidEnterBackground() {
     CsvManager::getInstance()->saveAll();
 
     ProgressManager* progress = ProgressManager::getInstance();
-    Condition* cleared = progress->getCondition(CLEARED_CONDITION);
-    if (cleared && !cleared->isComplate()) {
+    if (!ProgressManager::isCleared()) {
         if (Hint* hint = progress->getHint()) NativeLauncher::push(10, hint->getHintText(), 0);
     }
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene())) game->save();
+    if (PlayScreen* game = PlayScreen::running()) game->save();
     SoundManager::getInstance()->pauseMusic();
 }
 

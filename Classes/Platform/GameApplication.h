@@ -15,8 +15,6 @@ public:
     // The desktop window, made at launch when the platform gave no view.
     static constexpr const char* WINDOW_TITLE = "Escape";
     static constexpr float WINDOW_ZOOM = 1.0f;
-    // The hint notification, condition "game cleared once".
-    static constexpr int CLEARED_CONDITION = 2002;
 
     engine::ContextAttributes contextAttributes() override;
     bool applicationDidFinishLaunching() override;

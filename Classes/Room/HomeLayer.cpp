@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Constants/ObjectConstants.h"
-#include "Manager/ItemManager.h"
-#include "Manager/ProgressManager.h"
-#include "Room/BoardInput.h"
 #include "Room/Closeup/Door.h"
+#include "Room/Pad/BoardInput.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
@@ -19,22 +18,38 @@ namespace {
 enum Wall : int { FRONT = 0, RIGHT = 1, BACK = 2, LEFT = 3 };
 const char* const WALL_NAMES[] = {Name::FRONT, Name::RIGHT, Name::BACK, Name::LEFT};
 constexpr int BLINK_FRAMES = 3;
+constexpr int BAR_PICTURES = 4;
 
-bool got(int item) { return ItemManager::getInstance()->getItem(item)->isGet(); }
-bool used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
-bool done(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
-
-// Null-safe: a child missing from the scene file was logged when it was fetched.
-void setShown(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-void setOpaque(engine::Node* node, bool opaque) {
-    if (node) node->setOpacity(opaque ? 255 : 0);
+// The factory of a close-up, for the table of targets.
+template <class View>
+ObjectLayer* makeView() {
+    return View::create();
 }
 
 std::string suffixed(const char* name, int n) { return name + Vantor::Common::to_string(n); }
 
 }  // namespace
+
+const std::vector<HomeLayer::Target>& HomeLayer::getTargets() {
+    // A close-up joins the room here: its factory in place of the null one.
+    static const std::vector<Target> targets = {
+        {FRONT, &HomeLayer::frontSofa, "Sofa", nullptr},
+        {FRONT, &HomeLayer::frontBed, "Bed", nullptr},
+        {FRONT, &HomeLayer::frontObj, "SpaceShuttle", nullptr},
+        {RIGHT, &HomeLayer::rightDrawer, "RocketDrawerView", nullptr},
+        {RIGHT, &HomeLayer::rightBed, "SheepView", nullptr},
+        {RIGHT, &HomeLayer::rightIce, "BoardView", nullptr},
+        {BACK, &HomeLayer::backAngel, "AngelView", nullptr},
+        {BACK, &HomeLayer::backSweater, "SweaterDoor", nullptr},
+        {BACK, &HomeLayer::backDrawer, "RainbowDrawerView", nullptr},
+        {BACK, &HomeLayer::backBox, "MerryGoRound", nullptr},
+        {LEFT, &HomeLayer::leftDoor, "Door", makeView<Door>},
+        {LEFT, &HomeLayer::leftObj, "Tricycle", nullptr},
+        {LEFT, &HomeLayer::leftDrawer, "CrocodileView", nullptr},
+        {LEFT, &HomeLayer::leftStar, "CurryView", nullptr},
+    };
+    return targets;
+}
 
 HomeLayer* HomeLayer::create() { return engine::createAutoreleased<HomeLayer>(); }
 
@@ -66,15 +81,20 @@ bool HomeLayer::init() {
 
 engine::Widget* HomeLayer::fetch(int point, const char* name) const { return findWidget(pointAt(point), name); }
 
-void HomeLayer::bindCloseUp(engine::Widget* target, const char* className, ViewFactory factory) {
-    if (!target) return;
-    setWidgetEvent(target, [this, className, factory] {
-        if (!factory) {
-            engine::log("HomeLayer: %s is not in the game yet; nothing opens", className);
-            return;
-        }
-        showNextLayer(factory());
-    });
+void HomeLayer::bindTargets(int wall) {
+    for (const Target& target : getTargets()) {
+        engine::Widget* widget = this->*target.child;
+        if (target.wall != wall || !widget) continue;
+        const char* className = target.className;
+        const ViewFactory factory = target.factory;
+        setWidgetEvent(widget, [this, className, factory] {
+            if (!factory) {
+                engine::log("HomeLayer: %s is not in the game yet; nothing opens", className);
+                return;
+            }
+            showNextLayer(factory());
+        });
+    }
 }
 
 void HomeLayer::setupFrontObjects() {
@@ -90,9 +110,7 @@ void HomeLayer::setupFrontObjects() {
     frontCat1 = fetch(FRONT, suffixed(Name::CAT, 1).c_str());
     frontCat2 = fetch(FRONT, suffixed(Name::CAT, 2).c_str());
 
-    bindCloseUp(frontSofa, "Sofa", nullptr);
-    bindCloseUp(frontBed, "Bed", nullptr);
-    bindCloseUp(frontObj, "SpaceShuttle", nullptr);
+    bindTargets(FRONT);
 }
 
 void HomeLayer::setupRightObjects() {
@@ -108,9 +126,7 @@ void HomeLayer::setupRightObjects() {
     rightAnimal2 = fetch(RIGHT, suffixed(Name::ANIMAL, 2).c_str());
     rightOpen2 = fetch(RIGHT, suffixed(Name::OPEN, 2).c_str());
 
-    bindCloseUp(rightDrawer, "RocketDrawerView", nullptr);
-    bindCloseUp(rightBed, "SheepView", nullptr);
-    bindCloseUp(rightIce, "BoardView", nullptr);
+    bindTargets(RIGHT);
 }
 
 void HomeLayer::setupBackObjects() {
@@ -130,10 +146,7 @@ void HomeLayer::setupBackObjects() {
     backRabbit = fetch(BACK, Name::RABBIT);
     backNone = fetch(BACK, Name::NONE);
 
-    bindCloseUp(backAngel, "AngelView", nullptr);
-    bindCloseUp(backSweater, "SweaterDoor", nullptr);
-    bindCloseUp(backDrawer, "RainbowDrawerView", nullptr);
-    bindCloseUp(backBox, "MerryGoRound", nullptr);
+    bindTargets(BACK);
 }
 
 void HomeLayer::setupLeftObjects() {
@@ -150,14 +163,11 @@ void HomeLayer::setupLeftObjects() {
     leftOpen = fetch(LEFT, Name::OPEN);
     leftEscape = fetch(LEFT, Name::ESCAPE);
 
-    bindCloseUp(leftDoor, "Door", [] () -> ObjectLayer* { return Door::create(); });
-    bindCloseUp(leftObj, "Tricycle", nullptr);
-    bindCloseUp(leftDrawer, "CrocodileView", nullptr);
-    bindCloseUp(leftStar, "CurryView", nullptr);
+    bindTargets(LEFT);
 }
 
 void HomeLayer::loadLayer() {
-    const bool cleared = done(2002);
+    const bool cleared = isSecondPlaythrough();
     const int stage = (done(2052) ? 1 : 0) + (done(2053) ? 1 : 0);
 
     // front
@@ -212,50 +222,36 @@ void HomeLayer::loadBoardBars() {
     engine::Widget* wall = pointAt(RIGHT);
     const bool boardOpen = done(2038);
     for (size_t b = 1; b <= BoardInput::DEFAULT_BAR_LIST.size(); ++b) {
-        engine::Node* holder = wall ? wall->getChildByTag(static_cast<int>(b)) : nullptr;
-        if (!holder) {
-            engine::log("HomeLayer: no board bar with tag %zu on the right wall", b);
-            continue;
-        }
+        auto* holder = ChildLookup::byTag<engine::Node>(wall, static_cast<int>(b), "HomeLayer");
+        if (!holder) continue;
         const int position = BoardInput::currentBarList[b - 1];
-        for (int k = 1; k <= 4; ++k) {
-            engine::Node* bar = holder->getChildByName(Vantor::Common::to_string(k));
-            if (!bar) {
-                engine::log("HomeLayer: board bar %zu has no picture \"%d\"", b, k);
-                continue;
-            }
-            bar->setVisible(k == position && !boardOpen);
-        }
+        for (int k = 1; k <= BAR_PICTURES; ++k)
+            setShown(ChildLookup::byName<engine::Node>(holder, Vantor::Common::to_string(k), "HomeLayer"),
+                     k == position && !boardOpen);
     }
+}
+
+std::vector<engine::Node*> HomeLayer::blinkFrames() const {
+    std::vector<engine::Node*> frames;
+    for (int frame = 1; frame <= BLINK_FRAMES; ++frame)
+        frames.push_back(findWidget(pointAt(RIGHT), Vantor::Common::to_string(frame)));
+    return frames;
 }
 
 void HomeLayer::loadBlink() {
     const bool dark = !done(2031);
     if (dark) {
-        if (rightDrawer && rightDrawer->getNumberOfRunningActions() == 0) {
-            rightDrawer->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::DelayTime::create(BLINK_INTERVAL), engine::CallFunc::create([this] { advanceBlink(); }),
-                nullptr)));
-        }
+        // On the drawer, so a refresh sees a blink running and never starts a second.
+        if (rightDrawer && rightDrawer->getNumberOfRunningActions() == 0)
+            runFrameBlink(blinkFrames(), BLINK_INTERVAL, rightDrawer);
         return;
     }
     stopAction();
     setShown(rightCarrot, !got(1005));
 }
 
-void HomeLayer::advanceBlink() {
-    idleTimer = idleTimer == BLINK_FRAMES - 1 ? 0.0f : idleTimer + 1.0f;
-    engine::Widget* wall = pointAt(RIGHT);
-    if (!wall) return;
-    for (int frame = 1; frame <= BLINK_FRAMES; ++frame)
-        setShown(wall->getChildByName(Vantor::Common::to_string(frame)), frame - 1 == static_cast<int>(idleTimer));
-}
-
 void HomeLayer::stopAction() {
     if (rightDrawer) rightDrawer->stopAllActions();
     idleTimer = 0.0f;
-    engine::Widget* wall = pointAt(RIGHT);
-    if (!wall) return;
-    for (int frame = 1; frame <= BLINK_FRAMES; ++frame)
-        setShown(wall->getChildByName(Vantor::Common::to_string(frame)), frame == 1);
+    showFrame(blinkFrames(), 0);
 }

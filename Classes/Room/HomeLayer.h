@@ -2,7 +2,10 @@
 // The room: four walls (front, right, back, left) turned with the arrows, the
 // tap targets that open the room's close-ups, and the pictures that show on the
 // walls what was solved or taken in them. While the room is dark the right wall
-// blinks.
+// blinks. The close-ups the targets open are the table at the top of
+// HomeLayer.cpp: one line per target.
+#include <vector>
+
 #include "Room/ObjectLayer.h"
 
 namespace engine {
@@ -32,16 +35,28 @@ protected:
     void setupBackObjects();
     void setupLeftObjects();
 
-private:
+public:
     using ViewFactory = ObjectLayer* (*)();
-    // The tap opens the close-up `className` made by `factory`; while the game
-    // has no such close-up (null factory) the tap only logs it.
-    void bindCloseUp(engine::Widget* target, const char* className, ViewFactory factory);
+    // A tap target of a wall: the child (a handle fetched by the wall's setup) and
+    // the close-up it opens; a null factory stands for a close-up the game does not
+    // have yet, whose tap only logs its class name.
+    struct Target {
+        int wall;
+        engine::Widget* HomeLayer::*child;
+        const char* className;
+        ViewFactory factory;
+    };
+    static const std::vector<Target>& getTargets();
+
+private:
+    // Binds the taps of the wall's targets.
+    void bindTargets(int wall);
     // The child of the wall `point`, logged when missing.
     engine::Widget* fetch(int point, const char* name) const;
     void loadBoardBars();
     void loadBlink();
-    void advanceBlink();
+    // The blink frames "1", "2", "3" of the right wall.
+    std::vector<engine::Node*> blinkFrames() const;
 
     // front
     engine::Widget* frontBlack = nullptr;

@@ -1,17 +1,17 @@
 #include "Room/ObjectLayer.h"
 
+#include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
 #include "Common/Item.h"
+#include "Common/PlayScreen.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
-#include "Manager/SceneManager.h"
 #include "Scene/BonusListLayer.h"
-#include "Scene/GameScene.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -22,13 +22,6 @@
 #include "engine/Widget.h"
 
 namespace {
-
-// The running play screen, or null (logged for `caller`).
-GameScene* runningGameScene(const char* caller) {
-    auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene());
-    if (!scene) engine::log("ObjectLayer::%s: the current scene is not the play screen", caller);
-    return scene;
-}
 
 // Screen locations into the view, which sits above the footer.
 engine::Vec2 inView(const engine::Vec2& screen) {
@@ -44,6 +37,57 @@ constexpr float ACTION_INTERVAL = 2.0f;
 constexpr float ACTION_FADE = 1.0f;
 
 }  // namespace
+
+bool ObjectLayer::done(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
+
+bool ObjectLayer::got(int item) { return ItemManager::getInstance()->getItem(item)->isGet(); }
+
+bool ObjectLayer::used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
+
+void ObjectLayer::complete(int condition) { ProgressManager::getInstance()->complateCondition(condition); }
+
+bool ObjectLayer::isSecondPlaythrough() { return ProgressManager::isCleared(); }
+
+int ObjectLayer::twin(int first, int second) { return isSecondPlaythrough() ? second : first; }
+
+bool ObjectLayer::toDo(int first, int again) { return !done(first) || (isSecondPlaythrough() && !done(again)); }
+
+PlayScreen* ObjectLayer::playScreen(const char* caller) {
+    PlayScreen* screen = PlayScreen::running();
+    if (!screen) engine::log("%s: the current scene is not the play screen", caller);
+    return screen;
+}
+
+void ObjectLayer::setShown(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void ObjectLayer::setOpaque(engine::Node* node, bool opaque) {
+    if (node) node->setOpacity(opaque ? 255 : 0);
+}
+
+void ObjectLayer::setTouchable(engine::Widget* widget, bool touchable) {
+    if (widget) widget->setTouchEnabled(touchable);
+}
+
+bool ObjectLayer::isOpaque(const engine::Node* node) { return node && node->getOpacity() != 0; }
+
+void ObjectLayer::showFrame(const std::vector<engine::Node*>& frames, int frame) {
+    for (size_t k = 0; k < frames.size(); ++k) setShown(frames[k], static_cast<int>(k) == frame);
+}
+
+void ObjectLayer::runFrameBlink(const std::vector<engine::Node*>& frames, float interval, engine::Node* runner) {
+    if (frames.empty()) return;
+    idleTimer = 0;
+    const float last = static_cast<float>(frames.size() - 1);
+    (runner ? runner : this)
+        ->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::DelayTime::create(interval), engine::CallFunc::create([this, frames, last] {
+                idleTimer = idleTimer >= last ? 0.0f : idleTimer + 1.0f;
+                showFrame(frames, static_cast<int>(idleTimer));
+            }),
+            nullptr)));
+}
 
 ObjectLayer* ObjectLayer::create(const engine::Rect& rect) { return engine::createAutoreleased<ObjectLayer>(rect); }
 
@@ -76,14 +120,7 @@ engine::Node* ObjectLayer::loadSceneFile(const std::string& fileName) {
 }
 
 engine::Widget* ObjectLayer::findWidget(const engine::Node* parent, const std::string& name) const {
-    if (!parent) {
-        engine::log("%s: no parent to find \"%s\" in", getTypeName().c_str(), name.c_str());
-        return nullptr;
-    }
-    auto* widget = parent->getChildByName<engine::Widget*>(name);
-    if (!widget)
-        engine::log("%s: no widget \"%s\" in \"%s\"", getTypeName().c_str(), name.c_str(), parent->getName().c_str());
-    return widget;
+    return ChildLookup::byName<engine::Widget>(parent, name, getTypeName().c_str());
 }
 
 void ObjectLayer::switchThePoint(int direction) {
@@ -115,7 +152,7 @@ void ObjectLayer::switchThePoint(int direction) {
 
 void ObjectLayer::loadLayer() {
     engine::log("test");
-    auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene());
+    PlayScreen* scene = PlayScreen::running();
     if (!scene) return;
     if (engine::ParticleSystem* particle = scene->getParticle(0)) {
         particle->setScale(1.9f, 0.8f);
@@ -135,7 +172,7 @@ void ObjectLayer::showNextLayer(ObjectLayer* view) {
         engine::log("ObjectLayer::showNextLayer: no view to open");
         return;
     }
-    if (GameScene* scene = runningGameScene("showNextLayer")) scene->addObjectLayer(view);
+    if (PlayScreen* scene = playScreen("ObjectLayer::showNextLayer")) scene->addObjectLayer(view);
 }
 
 void ObjectLayer::setItemEvent(int item, engine::Widget* widget) {
@@ -175,14 +212,13 @@ void ObjectLayer::setBonusGameItem(int location, engine::Widget* widget) {
         return;
     }
     Item* record = Item::createWithId(Vantor::Common::to_string(location));
-    const bool cleared = ProgressManager::getInstance()->getCondition(CLEARED_CONDITION)->isComplate();
-    widget->setVisible(record && !record->isGet() && cleared);
+    widget->setVisible(record && !record->isGet() && isSecondPlaythrough());
     setWidgetEvent(widget, [this, location, widget] {
         touchBlock(PICK_UP_FADE);
         widget->setTouchEnabled(false);
         widget->runAction(engine::Sequence::create(
             engine::FadeOut::create(PICK_UP_FADE), engine::CallFunc::create([location] {
-                if (GameScene* scene = runningGameScene("setBonusGameItem")) {
+                if (PlayScreen* scene = playScreen("ObjectLayer::setBonusGameItem")) {
                     if (BonusListLayer* counter = scene->getBonusListLayer())
                         counter->addGinger(static_cast<BonusListLayer::LocationType>(location));
                 }
@@ -192,16 +228,8 @@ void ObjectLayer::setBonusGameItem(int location, engine::Widget* widget) {
 }
 
 void ObjectLayer::touchBlock(float seconds) {
-    engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
-    if (!scene) {
-        engine::log("ObjectLayer::touchBlock: no current scene to block input on");
-        return;
-    }
-    BaseLayer* blocker = BaseLayer::create(engine::Color4B(0, 0, 0, 0));
-    blocker->changeWidthAndHeight(GameManager::BLOCKER_SIZE, GameManager::BLOCKER_SIZE);
-    blocker->setPositionX(GameManager::BLOCKER_X);
-    blocker->setGlobalZOrder(GameManager::BLOCKER_Z);
-    scene->addChild(blocker, GameManager::BLOCKER_Z);
+    BaseLayer* blocker = GameManager::layBlocker(engine::Color4B(0, 0, 0, 0), "ObjectLayer::touchBlock");
+    if (!blocker) return;
     // On the blocker itself: a view that leaves meanwhile must not leave it behind.
     blocker->runAction(
         engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create(), nullptr));

@@ -1,10 +1,12 @@
 #pragma once
 // The node type of the play screen's view stack: the room, every close-up, lock
 // pad, the phone and the mini-game host. It keeps the panels ("points") of the
-// view and slides between them, and gives every close-up its pick-ups, bonus
-// animals, short touch blocks and one-picture views.
+// view and slides between them, and gives every view its pick-ups, bonus
+// animals, short touch blocks, one-picture views, the record questions its rules
+// ask and the null-safe setters they apply.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Common/BaseLayer.h"
 #include "engine/Types.h"
@@ -13,6 +15,8 @@
 namespace engine {
 class Widget;
 }
+
+class PlayScreen;
 
 class ObjectLayer : public BaseLayer {
 public:
@@ -25,8 +29,6 @@ public:
     static constexpr float FOOTER_HEIGHT = 200.0f;
     static constexpr float VIEW_WIDTH = 640.0f;
     static constexpr float VIEW_HEIGHT = 736.0f;
-    // Condition 2002: the game has been cleared once (bonus animals show).
-    static constexpr int CLEARED_CONDITION = 2002;
     static constexpr int MAX_ITEM_COUNT = 6;
 
     // Null when init fails.
@@ -64,6 +66,24 @@ public:
     // shown only after the first clear and while it is not got.
     void setBonusGameItem(int location, engine::Widget* widget);
 
+    // The records, read afresh on every call.
+    static bool done(int condition);
+    static bool got(int item);
+    static bool used(int item);
+    // Marked and saved at once.
+    static void complete(int condition);
+    // The game was cleared once; the second playthrough is on.
+    static bool isSecondPlaythrough();
+    // The second playthrough's twin of an item or step once the game is cleared,
+    // else the first playthrough's.
+    static int twin(int first, int second);
+    // A step still to do in this playthrough: the first playthrough's condition not
+    // done, or the game cleared and the second playthrough's not done.
+    static bool toDo(int first, int again);
+
+    // The play screen this view is on, or null (logged for `caller`).
+    static PlayScreen* playScreen(const char* caller);
+
     // A one-picture view (scale 1.25 to fill the view).
     static ObjectLayer* createDummyObjectLayer(const std::string& pictureName);
     // The same, growing out of `fromWidget`'s position.
@@ -90,6 +110,20 @@ protected:
     // The widget `name` among `parent`'s children; null and logged with both names
     // when it is missing, so a view short of a child never crashes.
     engine::Widget* findWidget(const engine::Node* parent, const std::string& name) const;
+
+    // The rules of loadLayer(); null (a child missing, logged when it was looked up)
+    // changes nothing.
+    static void setShown(engine::Node* node, bool visible);
+    static void setOpaque(engine::Node* node, bool opaque);
+    static void setTouchable(engine::Widget* widget, bool touchable);
+    static bool isOpaque(const engine::Node* node);
+
+    // Forever, on `runner` (this view when null): every `interval`, the counter
+    // (idleTimer, from 0) moves on, wrapping after the last frame, and only the frame
+    // at the counter shows. The first step shows the second frame.
+    void runFrameBlink(const std::vector<engine::Node*>& frames, float interval, engine::Node* runner = nullptr);
+    // Shows the frame at idleTimer, the others hidden.
+    static void showFrame(const std::vector<engine::Node*>& frames, int frame);
 
     float moveDuration = DEFAULT_MOVE_DURATION;
     float idleTimer = 0.0f;

@@ -1,22 +1,9 @@
 #pragma once
-// The smallest room view: one point "front" from its scene file. Every close-up
-// follows its shape.
-#include <functional>
+// The smallest room view: one point "front" from its scene file, nothing else.
+// Every picture-only close-up looks like this.
+#include "Room/Closeup/CloseUp.h"
 
-#include "Room/ObjectLayer.h"
-
-class SampleLayer : public ObjectLayer {
+class SampleLayer : public CloseUp<SampleLayer> {
 public:
     static constexpr const char* LAYER_NAME = "SampleLayer.csb";
-
-    // Null when init fails.
-    static SampleLayer* create();
-    using ObjectLayer::init;
-    bool init() override;
-    void update(float dt) override;
-    void loadLayer() override;
-
-    // Empty; apart from the play screen's close(callback).
-    void close() {}
-    using ObjectLayer::close;
 };

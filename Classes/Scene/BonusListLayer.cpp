@@ -13,7 +13,7 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
-#include "Scene/GameScene.h"
+#include "Common/PlayScreen.h"
 #include "Scene/ItemViewLayer.h"
 #include "engine/Actions.h"
 #include "engine/ImageView.h"
@@ -29,10 +29,6 @@ constexpr float CLEAR_SCENE_DELAY = 1.0f;
 
 bool isGot(int id) { return ItemManager::getInstance()->getItem(id)->isGet(); }
 
-bool isCleared() {
-    Condition* cleared = ProgressManager::getInstance()->getCondition(BonusListLayer::CLEARED_CONDITION);
-    return cleared && cleared->isComplate();
-}
 }  // namespace
 
 BonusListLayer* BonusListLayer::create() { return engine::createAutoreleased<BonusListLayer>(); }
@@ -56,7 +52,7 @@ bool BonusListLayer::init() {
         setContentSize(engine::Size(0, 0));
     }
     if (root) addChild(root);
-    setVisible(isCleared());
+    setVisible(ProgressManager::isCleared());
     return true;
 }
 
@@ -92,7 +88,7 @@ void BonusListLayer::addGinger(LocationType id) {
 }
 
 void BonusListLayer::leadOnIfComplete() {
-    if (!isCleared() || getGingerCount() != _maxCount) return;
+    if (!ProgressManager::isCleared() || getGingerCount() != _maxCount) return;
     engine::log("BonusListLayer: all %d animals were found already; leading on to the clear scene", _maxCount);
     leadToClearScene();
 }
@@ -103,7 +99,7 @@ void BonusListLayer::leadToClearScene() {
     game->beginIgnoringInteractionEvents(ENDING_SECONDS);
     SoundManager::getInstance()->stopMusic(ENDING_SECONDS);
     engine::Node* current = SceneManager::getInstance()->getCurrentScene();
-    if (auto* scene = dynamic_cast<GameScene*>(current)) scene->save();
+    if (PlayScreen* scene = PlayScreen::running()) scene->save();
     if (!current) return;
     current->runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_SCENE_DELAY),
                                                 engine::CallFunc::create([] {

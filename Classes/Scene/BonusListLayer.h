@@ -23,7 +23,6 @@ public:
     };
     // The second playthrough's binoculars: they go once the three window animals are found.
     static constexpr int BINOCULARS = 1027;
-    static constexpr int CLEARED_CONDITION = 2002;
 
     static BonusListLayer* create();
     using BaseLayer::init;

@@ -32,7 +32,7 @@ T* childOf(const engine::Node* parent, const char* name) {
     return ChildLookup::byName<T>(parent, name, "ClearScene");
 }
 
-// Bonus animals found: got rows 1101 to 1199 of the item table.
+// The review prompt's three texts; a part missing from the scene file is skipped.
 void setPromptTexts(engine::Text* label, engine::Button* title, engine::Button* review, const char* labelText,
                     const char* titleText, const char* reviewText) {
     if (label) label->setString(labelText);
@@ -62,7 +62,7 @@ bool ClearScene::init() {
     SoundManager::getInstance()->stopMusic();
 
     ProgressManager* progress = ProgressManager::getInstance();
-    progress->complateCondition(CLEARED_CONDITION);
+    progress->complateCondition(ProgressManager::CLEARED);
     progress->resetGingerBread();
     CsvManager::getInstance()->saveAll();
 

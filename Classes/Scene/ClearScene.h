@@ -16,7 +16,6 @@ class Widget;
 
 class ClearScene : public Vantor::Scene {
 public:
-    static constexpr int CLEARED_CONDITION = 2002;
     // All eight bonus animals found: the perfect ending.
     static constexpr int ALL_ANIMALS = 8;
 

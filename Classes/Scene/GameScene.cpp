@@ -38,7 +38,7 @@ constexpr float SWITCH_SOUND_FACTOR = 0.5f;
 constexpr float FRAME_LAYER_DELAY = 1.0f;
 
 bool isTutorialSeen() {
-    Condition* seen = ProgressManager::getInstance()->getCondition(GameScene::TUTORIAL_CONDITION);
+    Condition* seen = ProgressManager::getInstance()->getCondition(ProgressManager::TUTORIAL_SEEN);
     return seen && seen->isComplate();
 }
 

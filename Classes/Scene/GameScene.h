@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "Common/PlayScreen.h"
 #include "Common/Scene.h"
 #include "engine/Types.h"
 #include "engine/Vector.h"
@@ -21,10 +22,8 @@ class BonusListLayer;
 class ItemListLayer;
 class ObjectLayer;
 
-class GameScene : public Vantor::Scene {
+class GameScene : public Vantor::Scene, public PlayScreen {
 public:
-    // Condition 2001: the first-play tutorial has been seen.
-    static constexpr int TUTORIAL_CONDITION = 2001;
     // Seconds from start-up to the start step (music, header and footer).
     static constexpr float START_DELAY = 2.0f;
     // The memo pad opens on a move left of more than this from a start right of SWIPE_EDGE.
@@ -47,38 +46,39 @@ public:
     using Vantor::Scene::touchMoved;
 
     // Push: the view joins the container and the stack; the one below is hidden.
-    void addObjectLayer(ObjectLayer* view);
+    void addObjectLayer(ObjectLayer* view) override;
     // Pop: saves, shows and refreshes the view below, then closes and removes the
     // top one. The room is never popped (logged).
-    void removeObjectLayer();
-    void removeObjectLayer(int count);
+    void removeObjectLayer() override;
+    void removeObjectLayer(int count) override;
     // Refreshes every visible view, bottom up.
-    void loadObjectLayers();
+    void loadObjectLayers() override;
     // A copy; its last element is the top view.
-    engine::Vector<ObjectLayer*> getObjectLayers() const;
+    engine::Vector<ObjectLayer*> getObjectLayers() const override;
     // The view container; the cut-scenes are added to it.
     engine::Widget* getLayer() const { return _layer; }
-    ItemListLayer* getItemListLayer() const { return _itemListLayer; }
-    BonusListLayer* getBonusListLayer() const { return _bonusListLayer; }
+    ItemListLayer* getItemListLayer() const override { return _itemListLayer; }
+    BonusListLayer* getBonusListLayer() const override { return _bonusListLayer; }
 
     // Footer buttons and emitters for the given top view.
     void setBtnVisble(ObjectLayer* view);
-    void setBtnVisble(bool left, bool right, bool back);
+    void setBtnVisble(bool left, bool right, bool back) override;
     // Back button touchable = enabled; the touch blocker the other way round.
-    void setTouchBlockEnabled(bool enabled);
+    void setTouchBlockEnabled(bool enabled) override;
     // The play time (whole seconds) and the touch count to the settings store.
-    void save();
+    void save() override;
     // Header and footer shown once the tutorial was seen.
-    void setVisibleAds();
-    void setVisibleAds(bool header, bool footer);
+    void setVisibleAds() override;
+    void setVisibleAds(bool header, bool footer) override;
     // A message box with one OK button, 1 s from now.
     void showFrameLayer(const std::string& text, const std::function<void()>& action);
-    void showParticle() {}
-    void hiddenParticle() {}
+    // Nothing to do on the play screen itself.
+    void showParticle() override {}
+    void hiddenParticle() override {}
 
     // The emitter "particle" (n 0), "particle1" (1) or "particle2" (2) while it
     // exists; null once it has removed itself.
-    engine::ParticleSystem* getParticle(int n) const;
+    engine::ParticleSystem* getParticle(int n) const override;
     float getPlayTime() const { return _playTime; }
     int getTouchCount() const { return _touchCount; }
 

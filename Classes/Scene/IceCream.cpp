@@ -1,9 +1,11 @@
 #include "Scene/IceCream.h"
 
+#include "Manager/ItemManager.h"
+
 namespace {
 constexpr int CONE = 1013;
 constexpr int ICE = 1014;
-constexpr int ICE_CREAM_CONE = 1015;
+constexpr int ICE_CREAM_CONE = ItemManager::ICE_CONE;
 }  // namespace
 
 IceCream* IceCream::createWithItemType(int type) { return make<IceCream>(type); }

@@ -13,7 +13,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Platform/AdManager.h"
-#include "Scene/GameScene.h"
+#include "Common/PlayScreen.h"
 #include "Scene/SettingLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
@@ -47,7 +47,7 @@ MenuLayer::MenuLayer() {
 MenuLayer::~MenuLayer() {
     GameManager::getInstance()->setMenuLayerFlg(false);
     // After "back" or a new game the play scene is already gone: leave it alone.
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene())) {
+    if (PlayScreen* game = PlayScreen::running()) {
         NativeLauncher::showHeaderBanner();
         game->setVisibleAds(false, false);
     }
@@ -58,15 +58,20 @@ bool MenuLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
 
     _root = engine::SceneFile::load(Names::NAME);
-    if (_root) {
-        addChild(_root);
-    } else {
-        engine::log("%s: the menu has no buttons", Names::NAME);
+    // A veil that takes every touch must never stand without its close button.
+    if (!_root) {
+        engine::log("%s: the menu cannot be shown", Names::NAME);
+        return false;
+    }
+    addChild(_root);
+    _close = button(Names::CLOSE);
+    if (!_close) {
+        engine::log("%s: the menu has no close button; it is not shown", Names::NAME);
+        return false;
     }
     setTag(OPEN_TAG);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, YES_BTN_VOLUME);
 
-    _close = button(Names::CLOSE);
     _back = button(Names::BACK);
     _hint = button(Names::HINT);
     _otherApp = button(Names::OTHER_APP);
@@ -79,10 +84,8 @@ bool MenuLayer::init() {
     _memo = button(Names::MEMO);
     _line = button(LINE);
 
-    if (_root) {
-        _root->setOpacity(0);
-        _root->runAction(engine::FadeIn::create(FADE_SECONDS));
-    }
+    _root->setOpacity(0);
+    _root->runAction(engine::FadeIn::create(FADE_SECONDS));
     AdManager::getInstance()->hideAllPanelView();
     GameManager::getInstance()->beginIgnoringInteractionEvents(FADE_SECONDS);
     runAction(engine::FadeTo::create(FADE_SECONDS, VEIL_OPACITY));

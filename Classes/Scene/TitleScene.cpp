@@ -30,11 +30,6 @@ namespace {
 
 constexpr const char* OWNER = "TitleScene";
 
-bool isCleared() {
-    Condition* cleared = ProgressManager::getInstance()->getCondition(TitleScene::CLEARED_CONDITION);
-    return cleared && cleared->isComplate();
-}
-
 void showIf(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
@@ -73,7 +68,7 @@ void TitleScene::createButtons() {
     _challenge = ChildLookup::byName<engine::ImageView>(root, Constants::TitleScene::CHALLENGE, OWNER);
     _obj = ChildLookup::byName<engine::ImageView>(root, ObjectConstants::ObjectName::OBJ, OWNER);
 
-    const bool cleared = isCleared();
+    const bool cleared = ProgressManager::isCleared();
     showIf(_challenge, cleared);
     showIf(_obj, cleared);
     fadeImages();
@@ -85,7 +80,7 @@ void TitleScene::fadeImages() {
     _delay = SceneManager::getInstance()->getCurrentScene() ? RETURN_DELAY : 0.0f;
     const float d = _delay;
 
-    showIf(_titleChange, isCleared());
+    showIf(_titleChange, ProgressManager::isCleared());
     setWidgetEvent(_fade, [this] { sceneTransition(SceneManager::GAME); });
 
     runAction(engine::Sequence::create(engine::DelayTime::create(d), engine::CallFunc::create([] {

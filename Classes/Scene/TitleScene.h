@@ -16,8 +16,6 @@ class Node;
 
 class TitleScene : public Vantor::Scene {
 public:
-    // Condition 2002: the game has been cleared once.
-    static constexpr int CLEARED_CONDITION = 2002;
     // Seconds the iris takes each way.
     static constexpr float IRIS_SECONDS = 2.0f;
     // The opening waits this long when the title follows another scene.

@@ -10,7 +10,7 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Platform/NativeLauncher.h"
-#include "Scene/GameScene.h"
+#include "Common/PlayScreen.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/ImageView.h"
@@ -41,7 +41,7 @@ TutorialLayer::~TutorialLayer() {
     GameManager::getInstance()->setTutorialFlg(false);
     NativeLauncher::showHeaderBanner();
     NativeLauncher::showFooterBanner();
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene())) game->setVisibleAds();
+    if (PlayScreen* game = PlayScreen::running()) game->setVisibleAds();
 }
 
 bool TutorialLayer::init() {
@@ -52,7 +52,7 @@ bool TutorialLayer::init() {
         addChild(root);
         setContentSize(root->getContentSize());
     }
-    ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION);
+    ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_SEEN);
 
     for (const Page& page : PAGES) {
         if (auto* view = ChildLookup::byName<engine::ImageView>(root, page.child, Names::NAME)) _pages.push_back(view);

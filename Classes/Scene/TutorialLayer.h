@@ -22,7 +22,6 @@ public:
     static constexpr const char* EN_HINT_ICON = "tutorial_4-1.png";
 
     static constexpr int PAGE_COUNT = 6;
-    static constexpr int TUTORIAL_CONDITION = 2001;
     static constexpr uint8_t VEIL_OPACITY = 204;
     static constexpr float FIRST_PAGE_DELAY = 1.0f;
     static constexpr float PAGE_FADE_SECONDS = 1.0f;

@@ -35,11 +35,6 @@ std::string join(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-bool isRegularFile(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::string defaultWritablePath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return withSlash(join(xdg, "escape"));
     if (const char* home = std::getenv("HOME"); home && *home) return withSlash(join(home, ".local/share/escape"));
@@ -113,8 +108,29 @@ void removeStaleTemporaries(const std::string& fullPath) {
     }
 }
 
-bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) {
+// Makes a rename itself durable; the data is already safe if this fails.
+void syncFolderOf(const std::string& fullPath) {
+    std::string folder = fs::path(fullPath).parent_path().string();
+    int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
+}  // namespace
+
+bool FileUtils::isRegularFile(const std::string& path) const {
+    ++_probes;
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FileUtils::atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) {
+    ++_writes;
+    _lastWriteError = 0;
     if (fullPath.empty() || fullPath.back() == '/') {
+        _lastWriteError = EISDIR;
         log("FileUtils: cannot write '%s': not a file name", fullPath.c_str());
         return false;
     }
@@ -126,36 +142,104 @@ bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath) 
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(errno));
+        _lastWriteError = errno;
+        log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(_lastWriteError));
         return false;
     }
-    bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
-    int err = errno;
+    int err = injectedFault(Operation::WRITE, fullPath);
+    bool ok = err == 0 && writeAll(fd, data, size) && ::fsync(fd) == 0;
+    if (!ok && err == 0) err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
     }
+    if (ok && (err = injectedFault(Operation::RENAME, fullPath)) != 0) ok = false;
     if (ok && ::rename(temp.c_str(), fullPath.c_str()) != 0) {
         ok = false;
         err = errno;
     }
     if (!ok) {
         ::unlink(temp.c_str());
+        _lastWriteError = err;
         log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(err));
         return false;
     }
     removeStaleTemporaries(fullPath);
-    // Make the rename itself durable; the data is already safe if this fails.
-    std::string folder = fs::path(fullPath).parent_path().string();
-    int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    syncFolderOf(fullPath);
     return true;
 }
 
-}  // namespace
+int FileUtils::injectedFault(Operation operation, const std::string& path) const {
+    return _faults ? _faults(operation, path) : 0;
+}
+
+FileUtils::SavedFile FileUtils::readSavedFile(const std::string& fullPath, size_t maxSize) const {
+    SavedFile file;
+    struct stat st;
+    if (::lstat(fullPath.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            file.outcome = SavedRead::UNREADABLE;
+            file.reason = std::strerror(errno);
+        }
+        return file;
+    }
+    file.outcome = SavedRead::UNREADABLE;
+    if (int err = injectedFault(Operation::READ, fullPath)) {
+        file.reason = std::strerror(err);
+        return file;
+    }
+    // Non-blocking, so a pipe in the file's place cannot hang the start-up.
+    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        file.reason = S_ISLNK(st.st_mode) && errno == ENOENT ? "a link to nothing" : std::strerror(errno);
+        return file;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        file.reason = S_ISDIR(st.st_mode) ? "a folder" : "not a plain file";
+    } else if (static_cast<uintmax_t>(st.st_size) > maxSize) {
+        file.outcome = SavedRead::TOO_LARGE;
+        file.reason = std::to_string(st.st_size) + " bytes, more than " + std::to_string(maxSize);
+    } else {
+        file.data.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        int err = 0;
+        while (done < file.data.size()) {
+            ssize_t n = ::read(fd, file.data.data() + done, file.data.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) err = errno;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        file.data.resize(done);
+        if (err != 0) {
+            file.data.clear();
+            file.reason = std::strerror(err);
+        } else {
+            file.outcome = SavedRead::READ;
+        }
+    }
+    ::close(fd);
+    return file;
+}
+
+std::string FileUtils::moveAside(const std::string& fullPath, const std::string& tag) {
+    int err = EEXIST;
+    for (int n = 1; n <= 99; ++n) {
+        const std::string aside = fullPath + "." + tag + (n > 1 ? "." + std::to_string(n) : "");
+        struct stat st;
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        err = injectedFault(Operation::RENAME, fullPath);
+        if (err == 0 && ::rename(fullPath.c_str(), aside.c_str()) != 0) err = errno;
+        if (err == 0) {
+            syncFolderOf(aside);
+            return aside;
+        }
+        break;
+    }
+    _lastWriteError = err;
+    log("FileUtils: cannot move '%s' aside: %s", fullPath.c_str(), std::strerror(err));
+    return "";
+}
 
 FileUtils* FileUtils::getInstance() {
     std::lock_guard<std::mutex> lock(s_instanceMutex);
@@ -182,6 +266,7 @@ void FileUtils::addSearchPath(const std::string& path) { _searchPaths.push_back(
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { _searchPaths = paths; }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    ++_lookups;
     if (name.empty()) return "";
     if (name.front() == '/') return isRegularFile(name) ? name : "";
     if (_searchPaths.empty()) {
@@ -254,6 +339,14 @@ bool FileUtils::createDirectory(const std::string& path) {
         return false;
     }
     return true;
+}
+
+FileUtils::Counters FileUtils::getCounters() const {
+    Counters counters;
+    counters.lookups = _lookups;
+    counters.probes = _probes;
+    counters.writes = _writes;
+    return counters;
 }
 
 }  // namespace engine

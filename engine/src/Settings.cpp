@@ -49,25 +49,93 @@ void Settings::destroyInstance() {
 
 Settings::Settings() = default;
 
+namespace {
+
+// Values are kept as text; other JSON kinds cannot be set and are left out.
+bool takeValue(const std::string& key, const nlohmann::json& value, Settings::Parsed& parsed) {
+    if (value.is_string())
+        parsed.values.emplace(key, value.get<std::string>());
+    else if (value.is_boolean() || value.is_number())
+        parsed.values.emplace(key, value.dump());
+    else
+        return false;
+    return true;
+}
+
+void takeObject(const nlohmann::json& object, Settings::Parsed& parsed) {
+    for (const auto& [key, value] : object.items()) {
+        if (!takeValue(key, value, parsed)) parsed.leftOut.push_back("key '" + key + "' of unexpected type");
+    }
+}
+
+std::string trimmed(const std::string& text) {
+    const char* space = " \t\r\n";
+    const size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+}  // namespace
+
+Settings::Parsed Settings::parse(const std::string& text) {
+    Parsed parsed;
+    const std::string body = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text;
+    nlohmann::json root = nlohmann::json::parse(body, nullptr, false);
+    if (root.is_object()) {
+        parsed.whole = true;
+        takeObject(root, parsed);
+        return parsed;
+    }
+    // Line by line, at line feeds or lone carriage returns; braces and the comma
+    // between keys belong to no key.
+    size_t start = 0;
+    while (start <= body.size()) {
+        size_t end = body.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = body.size();
+        std::string line = trimmed(body.substr(start, end - start));
+        start = end + 1;
+        if (!line.empty() && line.front() == '{') line = trimmed(line.substr(1));
+        if (!line.empty() && line.back() == '}') line = trimmed(line.substr(0, line.size() - 1));
+        if (!line.empty() && line.back() == ',') line.pop_back();
+        if (line.empty()) continue;
+        nlohmann::json piece = nlohmann::json::parse("{" + line + "}", nullptr, false);
+        if (piece.is_object())
+            takeObject(piece, parsed);
+        else
+            parsed.leftOut.push_back("line '" + line.substr(0, 40) + "'");
+    }
+    return parsed;
+}
+
 void Settings::load() {
     FileUtils* files = FileUtils::getInstance();
     _path = files->getWritablePath() + FILE_NAME;
     _values.clear();
-    if (!files->isFileExist(_path)) return;
-    std::string text = files->getStringFromFile(_path);
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) {
-        log("Settings: %s is corrupt; starting from empty settings", _path.c_str());
+    const FileUtils::SavedFile file = files->readSavedFile(_path, MAX_FILE_SIZE);
+    if (file.outcome == FileUtils::SavedRead::MISSING) return;
+    if (file.outcome != FileUtils::SavedRead::READ) {
+        const bool unreadable = file.outcome == FileUtils::SavedRead::UNREADABLE;
+        log("Settings: %s cannot be read (%s); starting from empty settings", _path.c_str(), file.reason.c_str());
+        keepAside(unreadable ? "unreadable" : "damaged");
         return;
     }
-    for (const auto& [key, value] : root.items()) {
-        if (value.is_string())
-            _values[key] = value.get<std::string>();
-        else if (value.is_boolean() || value.is_number())
-            _values[key] = value.dump();
-        else
-            log("Settings: %s: ignoring key '%s' of unexpected type", _path.c_str(), key.c_str());
-    }
+    Parsed parsed = parse(file.data);
+    for (const std::string& piece : parsed.leftOut) log("Settings: %s: left out %s", _path.c_str(), piece.c_str());
+    _values = std::move(parsed.values);
+    if (parsed.whole) return;
+    log("Settings: %s is damaged; %zu keys kept", _path.c_str(), _values.size());
+    // The kept keys go to a sound file at once, so the next life reads them too.
+    if (keepAside("damaged") && !_values.empty()) flush();
+}
+
+bool Settings::keepAside(const char* tag) {
+    const std::string aside = FileUtils::getInstance()->moveAside(_path, tag);
+    _fileInTheWay = aside.empty();
+    if (_fileInTheWay)
+        log("Settings: %s stays where it is and is not written over", _path.c_str());
+    else
+        log("Settings: %s kept as %s", _path.c_str(), aside.c_str());
+    return !_fileInTheWay;
 }
 
 bool Settings::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -123,12 +191,19 @@ void Settings::setValue(const std::string& key, const std::string& value) {
 }
 
 bool Settings::flush() {
+    FileUtils* files = FileUtils::getInstance();
+    if (_fileInTheWay && !keepAside("unreadable")) {
+        log("Settings: could not save %s", _path.c_str());
+        if (_onWriteFailure) _onWriteFailure(files->getLastWriteError());
+        return false;
+    }
     nlohmann::json root = nlohmann::json::object();
     for (const auto& [key, value] : _values) root[key] = value;
     // Bytes that are not UTF-8 cannot go into JSON as they are; they are replaced, never thrown on.
     std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!FileUtils::getInstance()->writeStringToFile(text, _path)) {
+    if (!files->writeStringToFile(text, _path)) {
         log("Settings: could not save %s", _path.c_str());
+        if (_onWriteFailure) _onWriteFailure(files->getLastWriteError());
         return false;
     }
     return true;

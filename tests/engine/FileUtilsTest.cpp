@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -228,6 +230,102 @@ TEST_F(FileUtilsTest, WritingAFileRemovesItsTemporariesLeftByDeadWriters) {
     waitpid(alive, nullptr, 0);
     for (const auto& c : cases) EXPECT_EQ(fs::exists(folder + c.name), c.kept) << c.name;
     EXPECT_EQ(slurp(folder + "Item.csv"), "whole");
+}
+
+TEST_F(FileUtilsTest, ASavedFileThatIsThereButCannotBeReadIsToldFromAMissingOne) {
+    using Read = FileUtils::SavedRead;
+    const std::string folder = fu->getWritablePath();
+    put(folder + "plain", "a,b\n1,2");
+    put(folder + "empty", "");
+    fs::create_directories(folder + "folder");
+    fs::create_symlink(folder + "gone", folder + "dangling");
+    put(folder + "locked", "secret");
+    ASSERT_EQ(mkfifo((folder + "pipe").c_str(), 0600), 0);
+    // Sparse: refused from its size, so it is never read into memory.
+    {
+        std::ofstream big(folder + "big", std::ios::binary);
+        big.seekp((64 << 20) - 1);
+        big.put('x');
+    }
+    fu->setFaultInjector([&](FileUtils::Operation op, const std::string& path) {
+        return op == FileUtils::Operation::READ && path == folder + "locked" ? EACCES : 0;
+    });
+    const struct {
+        const char* name;
+        Read outcome;
+        std::string data;
+        std::string reason;
+    } cases[] = {
+        {"missing", Read::MISSING, "", ""},
+        {"plain", Read::READ, "a,b\n1,2", ""},
+        {"empty", Read::READ, "", ""},
+        {"folder", Read::UNREADABLE, "", "a folder"},
+        {"dangling", Read::UNREADABLE, "", "a link to nothing"},
+        {"locked", Read::UNREADABLE, "", "Permission denied"},
+        {"pipe", Read::UNREADABLE, "", "not a plain file"},
+        {"big", Read::TOO_LARGE, "", "67108864 bytes, more than 1048576"},
+    };
+    for (const auto& c : cases) {
+        const FileUtils::SavedFile file = fu->readSavedFile(folder + c.name, 1 << 20);
+        EXPECT_EQ(file.outcome, c.outcome) << c.name;
+        EXPECT_EQ(file.data, c.data) << c.name;
+        EXPECT_EQ(file.reason, c.reason) << c.name;
+    }
+}
+
+TEST_F(FileUtilsTest, MovingAsideKeepsEveryByteAndNeverOverwrites) {
+    const std::string target = fu->getWritablePath() + "Item.csv";
+    const std::string first("id,isGet\n1001,\xff\x00\x01", 16), second = "id,isGet\n1001,1";
+    put(target, first);
+    EXPECT_EQ(fu->moveAside(target, "damaged"), target + ".damaged");
+    put(target, second);
+    EXPECT_EQ(fu->moveAside(target, "damaged"), target + ".damaged.2");
+    fs::create_directories(target + "/inside");
+    EXPECT_EQ(fu->moveAside(target, "unreadable"), target + ".unreadable");
+    EXPECT_EQ(slurp(target + ".damaged"), first);
+    EXPECT_EQ(slurp(target + ".damaged.2"), second);
+    EXPECT_TRUE(fs::is_directory(target + ".unreadable/inside"));
+    EXPECT_FALSE(fs::exists(target));
+
+    // A folder that refuses renames: it stays where it is, said in the log.
+    put(target, second);
+    fu->setFaultInjector([](FileUtils::Operation op, const std::string&) {
+        return op == FileUtils::Operation::RENAME ? EROFS : 0;
+    });
+    engine::LogCapture capture;
+    EXPECT_EQ(fu->moveAside(target, "damaged"), "");
+    EXPECT_TRUE(capture.contains("cannot move '" + target + "' aside: Read-only file system"));
+    EXPECT_EQ(fu->getLastWriteError(), EROFS);
+    EXPECT_EQ(slurp(target), second);
+    EXPECT_FALSE(fs::exists(target + ".damaged.3"));
+}
+
+// Faults a root user cannot make with permissions: a full disk, a read-only folder,
+// a rename that fails.
+TEST_F(FileUtilsTest, InjectedWriteFaultsFailTheWriteAndKeepTheOldFile) {
+    const std::string target = fu->getWritablePath() + "Condition.csv";
+    ASSERT_TRUE(fu->writeStringToFile("old save", target));
+    const struct {
+        FileUtils::Operation op;
+        int error;
+    } cases[] = {
+        {FileUtils::Operation::WRITE, ENOSPC},
+        {FileUtils::Operation::WRITE, EROFS},
+        {FileUtils::Operation::RENAME, EIO},
+    };
+    for (const auto& c : cases) {
+        fu->setFaultInjector([&](FileUtils::Operation op, const std::string&) { return op == c.op ? c.error : 0; });
+        engine::LogCapture capture;
+        EXPECT_FALSE(fu->writeStringToFile("new save", target)) << c.error;
+        EXPECT_EQ(fu->getLastWriteError(), c.error);
+        EXPECT_TRUE(capture.contains(std::string("cannot write '") + target + "': " + std::strerror(c.error)));
+        EXPECT_EQ(slurp(target), "old save");
+        EXPECT_EQ(entries(fu->getWritablePath()), std::set<std::string>{target});
+    }
+    fu->setFaultInjector(nullptr);
+    EXPECT_TRUE(fu->writeStringToFile("new save", target));
+    EXPECT_EQ(fu->getLastWriteError(), 0);
+    EXPECT_EQ(slurp(target), "new save");
 }
 
 TEST_F(FileUtilsTest, RemoveFileAndCreateDirectory) {

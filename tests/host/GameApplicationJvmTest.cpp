@@ -41,7 +41,7 @@ TEST_F(GameApplicationNoSanitizer, BeforeTheClearTheCurrentHintIsScheduledAfterT
 }
 
 TEST_F(GameApplicationNoSanitizer, AfterTheClearNothingIsScheduledButTheOldOneIsStillCancelled) {
-    ProgressManager::getInstance()->complateCondition(GameApplication::CLEARED_CONDITION);
+    ProgressManager::getInstance()->complateCondition(ProgressManager::CLEARED);
     engine::Application::getInstance()->enterBackground();
     EXPECT_EQ(JavaHost::calls(), Lines{"deletePush 1"});
     JavaHost::clearCalls();

@@ -17,7 +17,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     Options options;
     std::string error;
     ASSERT_TRUE(parse({"--lang", "ja", "--save", "/tmp/x", "--seed", "42", "--resume-after", "7", "--discard-save",
-                       "--verbose", "walk.txt"},
+                       "--verbose", "--profile", "walk.txt"},
                       options, error))
         << error;
     EXPECT_EQ(options.language, "ja");
@@ -27,11 +27,13 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.resumeAfter, 7);
     EXPECT_TRUE(options.discardSave);
     EXPECT_TRUE(options.verbose);
+    EXPECT_TRUE(options.profile);
     EXPECT_EQ(options.script, "walk.txt");
 
     ASSERT_TRUE(parse({"walk.txt"}, options, error));
     EXPECT_EQ(options.language, "en") << "repeatable: English unless asked";
     EXPECT_FALSE(options.seeded);
+    EXPECT_FALSE(options.profile);
     EXPECT_TRUE(options.saveDir.empty());
     ASSERT_TRUE(parse({"--help"}, options, error)) << "no script needed for help";
     EXPECT_TRUE(options.showHelp);

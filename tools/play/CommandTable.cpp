@@ -159,6 +159,12 @@ Outcome wait(Session& session, const Call& call) {
     return Outcome::pass();
 }
 
+Outcome startScene(Session& session, const Call& call) {
+    if (!Game::startScene(call.args[0])) return Outcome::fail("no scene \"" + call.args[0] + "\"");
+    session.stepFrames(1);
+    return Outcome::pass();
+}
+
 Outcome background(Session& session, const Call&) {
     session.background();
     return Outcome::pass();
@@ -416,7 +422,9 @@ const std::vector<Command> COMMANDS = {
      "draw the frame a player would see now off-screen and write it to FILE (a PNG; relative to the current "
      "folder)",
      Kind::ACTION, snapshot},
-    {"expect scene title|game|clear", "the scene built last is of this type and has its content layer", Kind::CHECK, expectScene},
+    {"scene splash|credit", "build the scene of this type and run it in place of the running one, with no transition",
+     Kind::ACTION, startScene},
+    {"expect scene title|game|clear|credit|splash", "the scene built last is of this type and has its content layer", Kind::CHECK, expectScene},
     {"expect visible PATH", "a node at PATH is visible with all its ancestors", Kind::CHECK, expectVisible},
     {"expect hidden PATH", "a node at PATH exists and it or an ancestor is hidden", Kind::CHECK, expectHidden},
     {"expect text PATH TEXT",

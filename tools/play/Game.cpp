@@ -10,11 +10,12 @@
 #include "Room/HomeLayer.h"
 #include "Room/ObjectLayer.h"
 #include "Scene/BonusListLayer.h"
-#include "Scene/GameScene.h"
+#include "Common/PlayScreen.h"
 #include "Scene/HintViewLayer.h"
 #include "Scene/ItemListLayer.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
+#include "engine/Director.h"
 #include "engine/ImageView.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -23,10 +24,10 @@ namespace play {
 
 namespace {
 
-GameScene* gameScene() { return dynamic_cast<GameScene*>(Game::currentScene()); }
+PlayScreen* gameScene() { return PlayScreen::running(); }
 
 ItemListLayer* itemBar() {
-    GameScene* scene = gameScene();
+    PlayScreen* scene = gameScene();
     return scene ? scene->getItemListLayer() : nullptr;
 }
 
@@ -35,6 +36,13 @@ ItemListLayer* itemBar() {
 std::unique_ptr<engine::ApplicationDelegate> Game::createApplication() { return std::make_unique<GameApplication>(); }
 
 int Game::sceneType() { return SceneManager::getInstance()->getSceneType(); }
+
+bool Game::startScene(const std::string& name) {
+    const int type = name == "splash" ? SceneManager::SPLASH : name == "credit" ? SceneManager::CREDIT : -1;
+    if (type < 0) return false;
+    engine::Director::getInstance()->replaceScene(SceneManager::getInstance()->scene(type));
+    return true;
+}
 
 engine::Node* Game::currentScene() { return SceneManager::getInstance()->getCurrentScene(); }
 
@@ -47,7 +55,7 @@ std::vector<engine::Node*> Game::overlays() {
 }
 
 engine::Node* Game::topRoomView() {
-    GameScene* scene = gameScene();
+    PlayScreen* scene = gameScene();
     if (!scene) return nullptr;
     const engine::Vector<ObjectLayer*> views = scene->getObjectLayers();
     return views.empty() ? nullptr : views.back();
@@ -79,12 +87,12 @@ std::vector<int> Game::slots() {
 int Game::selectedItem() { return ItemManager::getCurrentItemType(); }
 
 bool Game::hasCounter() {
-    GameScene* scene = gameScene();
+    PlayScreen* scene = gameScene();
     return scene && scene->getBonusListLayer();
 }
 
 std::string Game::counterPicture() {
-    GameScene* scene = gameScene();
+    PlayScreen* scene = gameScene();
     BonusListLayer* counter = scene ? scene->getBonusListLayer() : nullptr;
     return counter && counter->getLabel() ? counter->getLabel()->getTextureFile() : "";
 }

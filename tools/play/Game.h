@@ -19,6 +19,9 @@ public:
     static std::unique_ptr<engine::ApplicationDelegate> createApplication();
     // SceneManager's type of the scene built last.
     static int sceneType();
+    // SceneManager's scene "splash" or "credit", replacing the running one with no
+    // transition; false for another name.
+    static bool startScene(const std::string& name);
     // SceneManager's current scene (the content layer overlays go on), or null.
     static engine::Node* currentScene();
     // Open overlays on the current scene (message box, menu, hint card, zoom view,

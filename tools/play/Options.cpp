@@ -35,6 +35,8 @@ bool Options::parse(int argc, const char* const* argv, Options& options, std::st
             options.showHelp = true;
         } else if (arg == "--verbose" || arg == "-v") {
             options.verbose = true;
+        } else if (arg == "--profile") {
+            options.profile = true;
         } else if (arg == "--discard-save") {
             options.discardSave = true;
         } else if (arg == "--lang") {
@@ -88,7 +90,7 @@ bool Options::parse(int argc, const char* const* argv, Options& options, std::st
 }
 
 const char* Options::help() {
-    return "usage: escape-play [--lang ja|en|ko] [--save DIR] [--seed N] [--snapshots DIR] [--verbose] SCRIPT\n"
+    return "usage: escape-play [--lang ja|en|ko] [--save DIR] [--seed N] [--snapshots DIR] [--verbose] [--profile] SCRIPT\n"
            "\n"
            "Plays the game headless from launch on the bundled resource pack, stepping the\n"
            "director at 60 Hz (1/60 s a frame), and runs SCRIPT: one command a line, blank\n"
@@ -102,6 +104,9 @@ const char* Options::help() {
            "  --seed N         seed the engine's randomness (default: its fixed seed)\n"
            "  --snapshots DIR  write a picture of each new screen into DIR (line-NNNN.png)\n"
            "  --verbose        echo the game's log as it is written\n"
+           "  --profile        time every step (a frame with the touches delivered before it,\n"
+           "                   the launch, a move to the background or back) and print the\n"
+           "                   slowest, with their script lines, and a summary at the end\n"
            "  --help           this text\n"
            "  (--resume-after N and --discard-save are passed on by `restart`.)\n"
            "\n"

@@ -16,6 +16,8 @@ struct Options {
     bool verbose = false;
     // Where a picture of each new screen goes; empty for none.
     std::string snapshotDir;
+    // Time every step and report the slowest at the end.
+    bool profile = false;
     bool showHelp = false;
 
     // Set by `restart` when it starts the next process life.

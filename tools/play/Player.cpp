@@ -57,6 +57,7 @@ int Player::run(const Script& script, int resumeAfter) {
         Call call;
         std::string error;
         const Command* command = CommandTable::match(line, call, error);
+        if (Profile* profile = _session.profile()) profile->setLine(line.number, line.text);
         if (command->kind != Command::Kind::SETUP && !launched) {
             if (!_session.launch(error)) {
                 _err << _scriptName << ": launch failed: " << error << "\n";

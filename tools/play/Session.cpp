@@ -59,6 +59,7 @@ Session::~Session() {
 bool Session::prepare(std::string& error) {
     engine::setLogEcho(_options.verbose);
     _log = std::make_unique<engine::LogCapture>();
+    if (_options.profile) _profile = std::make_unique<Profile>();
 
     if (_options.saveDir.empty()) {
         std::string pattern = (fs::temp_directory_path() / "escape-play-XXXXXX").string();
@@ -113,6 +114,7 @@ bool Session::launch(std::string& error) {
     _hostSeen = 0;
     engine::Application* app = engine::Application::getInstance();
     app->setDelegate(_application.get());
+    StepTimer timer(_profile.get());
     if (!app->launch()) {
         error = "the application's launch handler failed";
         return false;
@@ -122,27 +124,43 @@ bool Session::launch(std::string& error) {
 }
 
 void Session::stepFrames(long frames) {
-    for (long i = 0; i < frames; ++i) director()->step(engine::Director::DEFAULT_STEP);
+    for (long i = 0; i < frames; ++i) {
+        StepTimer timer(_profile.get());
+        director()->step(engine::Director::DEFAULT_STEP);
+    }
+}
+
+template <typename Deliver>
+void Session::deliverTouch(Deliver deliver) {
+    if (!_profile) {
+        deliver();
+        return;
+    }
+    const double cpu = Profile::threadCpuMicros();
+    const Profile::Clock::time_point start = Profile::Clock::now();
+    deliver();
+    _profile->carry(Profile::Clock::now() - start, Profile::threadCpuMicros() - cpu);
 }
 
 void Session::wait(float seconds) { stepFrames(std::lround(seconds * 60.0f)); }
 
 void Session::touch(const engine::Vec2& at) {
-    engine::TouchInjector::began(at);
+    deliverTouch([&] { engine::TouchInjector::began(at); });
     stepFrames(1);
-    engine::TouchInjector::ended(at);
+    deliverTouch([&] { engine::TouchInjector::ended(at); });
     stepFrames(FRAMES_AFTER_TOUCH);
 }
 
 void Session::drag(const engine::Vec2& from, const engine::Vec2& to, float seconds) {
     const long frames = std::max(1L, std::lround(seconds * 60.0f));
-    engine::TouchInjector::began(from);
+    deliverTouch([&] { engine::TouchInjector::began(from); });
     for (long i = 1; i <= frames; ++i) {
         stepFrames(1);
         const float t = static_cast<float>(i) / static_cast<float>(frames);
-        engine::TouchInjector::moved(engine::Vec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
+        const engine::Vec2 at(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+        deliverTouch([&] { engine::TouchInjector::moved(at); });
     }
-    engine::TouchInjector::ended(to);
+    deliverTouch([&] { engine::TouchInjector::ended(to); });
     stepFrames(FRAMES_AFTER_TOUCH);
 }
 
@@ -169,9 +187,15 @@ int Session::sceneType() const { return Game::sceneType(); }
 
 bool Session::hasContentLayer() const { return Game::currentScene() != nullptr; }
 
-void Session::background() { engine::Application::getInstance()->enterBackground(); }
+void Session::background() {
+    StepTimer timer(_profile.get());
+    engine::Application::getInstance()->enterBackground();
+}
 
-void Session::foreground() { engine::Application::getInstance()->enterForeground(); }
+void Session::foreground() {
+    StepTimer timer(_profile.get());
+    engine::Application::getInstance()->enterForeground();
+}
 
 bool Session::restart(int line, std::string& error) {
     std::vector<std::string> args = {"escape-play", "--lang", _options.language, "--save", _saveDir,
@@ -186,11 +210,15 @@ bool Session::restart(int line, std::string& error) {
         args.push_back("--snapshots");
         args.push_back(_options.snapshotDir);
     }
+    if (_options.profile) args.push_back("--profile");
     args.push_back(_options.script);
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
 
+    // The next life times its own steps; this one's are reported now.
+    if (_profile) std::cout << "-- this process life:\n";
+    reportProfile(std::cout);
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
@@ -226,6 +254,12 @@ std::string Session::screenKey() const {
     std::string key = std::to_string(sceneType());
     for (engine::Node* layer : searchLayers()) key += " " + layer->getTypeName();
     return key;
+}
+
+void Session::reportProfile(std::ostream& out) const {
+    if (!_profile) return;
+    const engine::FileUtils::Counters done = engine::FileUtils::getInstance()->getCounters();
+    _profile->report(out, done.lookups, done.probes, done.writes);
 }
 
 std::string Session::writablePath() const { return engine::FileUtils::getInstance()->getWritablePath(); }

@@ -9,6 +9,7 @@
 
 #include "Options.h"
 #include "PathResolver.h"
+#include "Profile.h"
 #include "engine/Log.h"
 #include "engine/Types.h"
 
@@ -50,7 +51,7 @@ public:
     // "BaseLayer \"\", Scene \"\"": the layers searched, for messages.
     std::string describeSearch() const;
 
-    // 0 title, 1 game, 2 clear (the scene built last); -1 without a game.
+    // 0 title, 1 game, 2 clear, 3 credit, 4 splash (the scene built last); -1 without a game.
     int sceneType() const;
     // The scene built last has its content layer (a type not built yet has none).
     bool hasContentLayer() const;
@@ -73,10 +74,18 @@ public:
     const Options& options() const { return _options; }
 
     const engine::LogCapture& log() const { return *_log; }
+    // With --profile: the steps timed so far in this process life; null otherwise.
+    Profile* profile() const { return _profile.get(); }
+    // The profile's report, when there is one.
+    void reportProfile(std::ostream& out) const;
     std::string writablePath() const;
     void dump(std::ostream& out) const;
 
 private:
+    // Delivers a touch event, its time carried into the next frame's step.
+    template <typename Deliver>
+    void deliverTouch(Deliver deliver);
+
     Options _options;
     std::string _scriptDir;
     std::string _saveDir;
@@ -84,6 +93,7 @@ private:
     bool _ownsSave = false;
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::ApplicationDelegate> _application;
+    std::unique_ptr<Profile> _profile;
     bool _launched = false;
     size_t _hostSeen = 0;
 };

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     }
     play::Player player(session, scriptPath.filename().string(), std::cout, std::cerr);
     const int result = player.run(script, options.resumeAfter);
+    session.reportProfile(std::cout);
     play::Host::stop();
     return result;
 }

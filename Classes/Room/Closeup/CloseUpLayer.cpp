@@ -2,31 +2,13 @@
 
 #include <algorithm>
 
-#include "Common/Condition.h"
-#include "Common/Item.h"
+#include "Common/PlayScreen.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
-#include "Manager/ProgressManager.h"
-#include "Manager/SceneManager.h"
-#include "Scene/GameScene.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
-
-bool CloseUpLayer::done(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
-
-bool CloseUpLayer::got(int item) { return ItemManager::getInstance()->getItem(item)->isGet(); }
-
-bool CloseUpLayer::used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
-
-void CloseUpLayer::complete(int condition) { ProgressManager::getInstance()->complateCondition(condition); }
-
-bool CloseUpLayer::isSecondPlaythrough() { return done(CLEARED_CONDITION); }
-
-int CloseUpLayer::twin(int first, int second) { return isSecondPlaythrough() ? second : first; }
-
-bool CloseUpLayer::toDo(int first, int again) { return !done(first) || (isSecondPlaythrough() && !done(again)); }
 
 int CloseUpLayer::selectedItem(std::initializer_list<int> accepted) {
     const int selected = ItemManager::getCurrentItemType();
@@ -41,12 +23,7 @@ int CloseUpLayer::takeSelectedItem(std::initializer_list<int> accepted) {
 }
 
 void CloseUpLayer::popViews(int views) {
-    auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene());
-    if (!scene) {
-        engine::log("CloseUpLayer: the current scene is not the play screen; no view to pop");
-        return;
-    }
-    scene->removeObjectLayer(views);
+    if (PlayScreen* scene = playScreen("CloseUpLayer::popViews")) scene->removeObjectLayer(views);
 }
 
 bool CloseUpLayer::initCloseUp(const std::string& layerName) {
@@ -77,20 +54,6 @@ engine::Widget* CloseUpLayer::child(const std::string& name) const { return find
 engine::Widget* CloseUpLayer::child(const engine::Node* parent, const std::string& name) const {
     return findWidget(parent, name);
 }
-
-void CloseUpLayer::setShown(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void CloseUpLayer::setOpaque(engine::Node* node, bool opaque) {
-    if (node) node->setOpacity(opaque ? 255 : 0);
-}
-
-void CloseUpLayer::setTouchable(engine::Widget* widget, bool touchable) {
-    if (widget) widget->setTouchEnabled(touchable);
-}
-
-bool CloseUpLayer::isOpaque(const engine::Node* node) { return node && node->getOpacity() != 0; }
 
 void CloseUpLayer::bindTap(engine::Widget* target, const std::function<void()>& action) {
     if (target) setWidgetEvent(target, action);
@@ -135,18 +98,6 @@ void CloseUpLayer::showBar(const engine::Node* parent, int number, int value, in
 void CloseUpLayer::tintSwatch(const engine::Node* parent, const std::string& name,
                               const engine::Color3B& color) const {
     if (engine::Widget* swatch = child(parent, name)) swatch->setColor(color);
-}
-
-void CloseUpLayer::runFrameBlink(const std::vector<engine::Node*>& frames, float interval) {
-    if (frames.empty()) return;
-    idleTimer = 0;
-    const float last = static_cast<float>(frames.size() - 1);
-    runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(interval), engine::CallFunc::create([this, frames, last] {
-            idleTimer = idleTimer >= last ? 0.0f : idleTimer + 1.0f;
-            for (size_t k = 0; k < frames.size(); ++k) setShown(frames[k], static_cast<float>(k) == idleTimer);
-        }),
-        nullptr)));
 }
 
 void CloseUpLayer::runVisibilityBlink(const std::vector<engine::Node*>& nodes, float interval) {

@@ -2,10 +2,10 @@
 // A close-up of the room (and the frame of a lock pad): one picture of 640 x 736
 // from its scene file, whose "front" is its only point, rebuilt from the records
 // by loadLayer() every time it comes to the top. What every close-up does the same
-// way lives here, so that a corner class only states its own rules: the records it
-// reads, one-shot reveals, taking the selected item (or its twin), the twins of the
-// second playthrough, leaving by itself, lock-pad values shown as hints, and frame
-// blinks.
+// way lives here, so that a corner class only states its own rules: one-shot
+// reveals, taking the selected item (or its twin), leaving by itself, lock-pad
+// values shown as hints, and blinks. A corner derives from CloseUp<Corner>
+// (Room/Closeup/CloseUp.h), which adds create() and the one init().
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,21 +28,6 @@ public:
     static constexpr float REVEAL_DELAY = 1.0f;
     // Seconds from a finishing step to the pop.
     static constexpr float LEAVE_DELAY = 1.0f;
-
-    // The records, read afresh on every call.
-    static bool done(int condition);
-    static bool got(int item);
-    static bool used(int item);
-    // Marked and saved at once.
-    static void complete(int condition);
-    // Condition 2002: the game was cleared once; the second playthrough is on.
-    static bool isSecondPlaythrough();
-    // The second playthrough's twin of an item or step once the game is cleared,
-    // else the first playthrough's.
-    static int twin(int first, int second);
-    // A step still to do in this playthrough: the first playthrough's condition not
-    // done, or the game cleared and the second playthrough's not done.
-    static bool toDo(int first, int again);
 
     // The selected item when it is one of `accepted` (an item and its twin), else 0.
     static int selectedItem(std::initializer_list<int> accepted);
@@ -68,12 +53,6 @@ protected:
     engine::Widget* child(int number) const { return child(Vantor::Common::to_string(number)); }
     // A child of the root beside "front".
     engine::Widget* rootChild(const std::string& name) const { return child(root(), name); }
-
-    // The rules of loadLayer(); a missing child was logged when it was looked up.
-    static void setShown(engine::Node* node, bool visible);
-    static void setOpaque(engine::Node* node, bool opaque);
-    static void setTouchable(engine::Widget* widget, bool touchable);
-    static bool isOpaque(const engine::Node* node);
 
     // A tap on the target runs `action` (through setWidgetEvent).
     void bindTap(engine::Widget* target, const std::function<void()>& action);
@@ -115,9 +94,6 @@ protected:
             tintSwatch(parent, prefix + Vantor::Common::to_string(n + 1), getColor(static_cast<int>(values[n])));
     }
 
-    // Forever: every `interval`, the counter (idleTimer, from 0) moves on, wrapping
-    // after the last frame, and only the frame at the counter shows.
-    void runFrameBlink(const std::vector<engine::Node*>& frames, float interval);
     // Forever: every `interval`, each node's visibility flips.
     void runVisibilityBlink(const std::vector<engine::Node*>& nodes, float interval);
 

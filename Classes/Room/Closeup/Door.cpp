@@ -2,23 +2,21 @@
 
 #include "Common/BaseLayer.h"
 #include "Constants/ObjectConstants.h"
+#include "Common/PlayScreen.h"
 #include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Platform/NativeLauncher.h"
 #include "Room/Closeup/DoorMivo.h"
-#include "Room/DoorInput.h"
-#include "Scene/GameScene.h"
+#include "Room/Pad/DoorInput.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
 
-Door* Door::create() { return engine::createAutoreleased<Door>(); }
-
-bool Door::init() {
-    if (!initCloseUp(LAYER_NAME)) return false;
+void Door::setupObjects() {
     input = child(Name::INPUT);
     open = child(Name::OPEN);
     obj = child(Name::OBJ);
@@ -26,19 +24,13 @@ bool Door::init() {
     escapePicture = child(Name::ESCAPE);
     bindOpen<DoorInput>(input);
     bindOpen<DoorMivo>(obj);
-    loadLayer();
-    show();
-    setupDoor();
-    return true;
 }
-
-void Door::update(float) {}
 
 void Door::loadLayer() {
     const bool cleared = isSecondPlaythrough();
-    const bool solved = done(PAD_SOLVED);
-    setShown(input, used(CONE_ITEM) && !done(DOOR_OPENED));
-    setShown(obj, !used(CONE_ITEM) || cleared);
+    const bool solved = done(DoorInput::CONDITION);
+    setShown(input, used(ItemManager::ICE_CONE) && !done(DOOR_OPENED));
+    setShown(obj, !used(ItemManager::ICE_CONE) || cleared);
     setShown(car, !done(RED_REMOTE_USED));
     setShown(open, solved);
     setShown(escapePicture, cleared);
@@ -66,7 +58,7 @@ void Door::setupDoor() {
         const bool cleared = isSecondPlaythrough();
         if (open->getOpacity() == 255 && !cleared) {
             escape();
-        } else if (done(PAD_SOLVED) && !(escapePicture && escapePicture->isVisible())) {
+        } else if (done(DoorInput::CONDITION) && !(escapePicture && escapePicture->isVisible())) {
             // Drawn shut again at every visit: the first tap opens it.
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN, 1.0f);
             GameManager::getInstance()->beginIgnoringInteractionEvents(REOPEN_BLOCK);
@@ -86,10 +78,7 @@ void Door::escape() {
     white->setOpacity(0);
     white->runAction(engine::Sequence::create(
         engine::DelayTime::create(WHITE_DELAY), engine::FadeIn::create(WHITE_FADE), engine::CallFunc::create([] {
-            if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentScene()))
-                game->save();
-            else
-                engine::log("Door: the escape ends off the play screen; nothing to save");
+            if (PlayScreen* game = playScreen("Door::escape")) game->save();
             SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR, CLEAR_FADE);
             GameManager::getInstance()->endIgnoringInteractionEvents();
         }),

@@ -4,7 +4,7 @@
 // first time it is seen, and a tap on the open door is the escape: the view zooms
 // into the doorway, the music fades, the screen turns white and the clear scene
 // follows. From the second playthrough on the door no longer opens.
-#include "Room/Closeup/CloseUpLayer.h"
+#include "Room/Closeup/CloseUp.h"
 
 class Condition;
 
@@ -12,12 +12,10 @@ namespace engine {
 class Widget;
 }
 
-class Door : public CloseUpLayer {
+class Door : public CloseUp<Door> {
 public:
     static constexpr const char* LAYER_NAME = "Door.csb";
 
-    static constexpr int CONE_ITEM = 1015;
-    static constexpr int PAD_SOLVED = 2005;
     static constexpr int DOOR_OPENED = 2006;
     static constexpr int RED_REMOTE_USED = 2049;
 
@@ -36,14 +34,13 @@ public:
     static constexpr float WHITE_FADE = 4.0f;
     static constexpr float CLEAR_FADE = 2.0f;
 
-    // Null when init fails.
-    static Door* create();
-    using ObjectLayer::init;
-    bool init() override;
-    void update(float dt) override;
     void loadLayer() override;
     // Binds the tap on the open door.
     void setupDoor();
+
+protected:
+    void setupObjects() override;
+    void afterLoad() override { setupDoor(); }
 
 private:
     void escape();

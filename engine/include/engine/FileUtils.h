@@ -1,6 +1,8 @@
 #pragma once
 // Resource lookup through ordered search paths, and the writable directory.
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,11 +45,53 @@ public:
     bool removeFile(const std::string& fullPath);
     bool createDirectory(const std::string& path);
 
+    // What this instance has done: names looked up, files probed on the disk for
+    // them, and whole-file writes made (failed ones included).
+    struct Counters {
+        uint64_t lookups = 0;
+        uint64_t probes = 0;
+        uint64_t writes = 0;
+    };
+    Counters getCounters() const;
+
+    // The errno of the last write or move aside that failed; 0 once a write has landed.
+    int getLastWriteError() const { return _lastWriteError; }
+
+    // A saved file read whole, told apart: not there at all, there but unreadable (a
+    // folder, a dangling link, no permission, an I/O error), or refused from its size
+    // alone without reading it.
+    enum class SavedRead { READ, MISSING, UNREADABLE, TOO_LARGE };
+    struct SavedFile {
+        SavedRead outcome = SavedRead::MISSING;
+        std::string data;
+        std::string reason;  // why it was not read, for the log
+    };
+    SavedFile readSavedFile(const std::string& fullPath, size_t maxSize) const;
+
+    // Renames whatever stands at fullPath to "<fullPath>.<tag>", or "<fullPath>.<tag>.2"
+    // and so on: never over an existing name. The new path, or "" (logged) when it
+    // could not be moved.
+    std::string moveAside(const std::string& fullPath, const std::string& tag);
+
+    // Fault injection for tests: consulted before each read, write and rename of a
+    // file; a non-zero errno makes that operation fail with it.
+    enum class Operation { READ, WRITE, RENAME };
+    using FaultInjector = std::function<int(Operation, const std::string& path)>;
+    void setFaultInjector(FaultInjector injector) { _faults = std::move(injector); }
+
 private:
     FileUtils();
+    int injectedFault(Operation operation, const std::string& path) const;
+    bool isRegularFile(const std::string& path) const;
+    bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath);
+    mutable std::atomic<uint64_t> _lookups{0};
+    mutable std::atomic<uint64_t> _probes{0};
+    std::atomic<uint64_t> _writes{0};
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
+    FaultInjector _faults;
+    int _lastWriteError = 0;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // The key-value settings store, persisted as one file in the writable directory
 // with the atomic write; every set is written through at once.
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,19 +25,39 @@ public:
     void setFloatForKey(const std::string& key, float value);
     void setStringForKey(const std::string& key, const std::string& value);
 
-    // Writes the store now; false (and a log line) when the write failed.
+    // Writes the store now; false (and a log line) when the write failed. A failed
+    // write is made again whole by the next one.
     bool flush();
+    // Called with the errno of every write that failed.
+    void setWriteFailureHandler(std::function<void(int error)> handler) { _onWriteFailure = std::move(handler); }
 
     // File name inside the writable directory.
     static constexpr const char* FILE_NAME = "settings.json";
+    // A settings file larger than this is damaged, not read.
+    static constexpr size_t MAX_FILE_SIZE = 1 << 20;
+
+    // The settings file's text: every key that can still be read, and whether the
+    // whole text was sound. A damaged text is read line by line (the store writes one
+    // key a line), so it loses only its damaged lines.
+    struct Parsed {
+        std::map<std::string, std::string> values;
+        bool whole = false;
+        std::vector<std::string> leftOut;  // what was not read, one entry per piece, for the log
+    };
+    static Parsed parse(const std::string& text);
 
 private:
     Settings();
     void load();
     void setValue(const std::string& key, const std::string& value);
+    // Moves the unreadable or damaged file out of the way of later writes; false when it stays.
+    bool keepAside(const char* tag);
     std::map<std::string, std::string> _values;
     // Where the store was read from; later writes go back there.
     std::string _path;
+    // A file there that could not be read nor moved aside: it is never written over.
+    bool _fileInTheWay = false;
+    std::function<void(int)> _onWriteFailure;
 };
 
 }  // namespace engine

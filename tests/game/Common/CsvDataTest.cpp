@@ -79,13 +79,16 @@ TEST_F(CsvDataTest, ReadsTheResourceCopyUntilOneIsSaved) {
     ASSERT_TRUE(table->save());
     EXPECT_EQ(saved("T.csv"), "id,flag,text\n1,0,a\\nb\n2,1,c");
 
-    // The resource copy changes; the saved copy wins from now on.
+    // The resource copy changes; the saved copy's cells win from now on, and a row
+    // only the resource copy has comes from it.
     writeResource("T.csv", "id,flag,text\n1,9,z\n2,9,z\n3,9,z");
     log.clear();
     Table again = load("T.csv");
     EXPECT_TRUE(log.contains("T.csv:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)"));
     EXPECT_FALSE(log.contains("デフォルトデータ"));
-    EXPECT_EQ(again->getAllValues(), table->getAllValues());
+    std::vector<CsvData::ValueMap> expected = table->getAllValues();
+    expected.push_back({{"id", "3"}, {"flag", "9"}, {"text", "z"}});
+    EXPECT_EQ(again->getAllValues(), expected);
     EXPECT_EQ(again->getKeys(), table->getKeys());
 }
 
@@ -181,6 +184,54 @@ TEST_F(CsvDataTest, OutputDumpsTheTableToTheLog) {
     engine::LogCapture log;
     table->output();
     EXPECT_EQ(log.lines(), (Lines{"T.csv", "id,text", "1,a\nb"}));
+}
+
+// Every kind of damage a saved copy meets, on one small table: only the damaged
+// lines and cells are lost, and a lost cell reads as the resource copy's.
+TEST_F(CsvDataTest, ASavedCopyIsLaidOverTheResourceCopyByIdAndColumn) {
+    const Row keys{"id", "isGet", "text"};
+    const std::vector<Row> resource{{"1", "0", "a"}, {"2", "0", "b"}, {"3", "0", "c"}};
+    const std::string all = "id,isGet,text\n1,1,x\n2,0,y\n3,1,z";
+    struct Case {
+        const char* name;
+        std::string saved;
+        std::string table;  // as a save would write it
+        bool parsed;
+        size_t leftOut;
+    };
+    const std::vector<Case> cases = {
+        {"sound", all, all, true, 0},
+        {"byte-order mark", "\xEF\xBB\xBF" + all, all, true, 0},
+        {"CR LF", "id,isGet,text\r\n1,1,x\r\n2,0,y\r\n3,1,z", all, true, 0},
+        {"CR only", "id,isGet,text\r1,1,x\r2,0,y\r3,1,z", all, true, 0},
+        {"a final line break and an empty line", "id,isGet,text\n1,1,x\n\n2,0,y\n3,1,z\n", all, true, 0},
+        {"column names moved", "1,1,x\n2,0,y\nid,isGet,text\n3,1,z", all, true, 0},
+        {"columns in another order", "id,text,isGet\n1,x,1\n2,y,0\n3,z,1", all, true, 0},
+        {"column names lost", "1,1,x\n2,0,y\n3,1,z", all, true, 1},
+        {"column names damaged", "id,is\xC7" "et,text\n1,1,x\n2,0,y\n3,1,z", all, true, 2},
+        {"an old save without a column", "id,isGet\n1,1\n2,0\n3,1", "id,isGet,text\n1,1,a\n2,0,b\n3,1,c", true, 0},
+        {"cut in a row", "id,isGet,text\n1,1,x\n2,0", "id,isGet,text\n1,1,x\n2,0,b\n3,0,c", true, 1},
+        {"cut in the column names", "id,isG", "id,isGet,text\n1,0,a\n2,0,b\n3,0,c", false, 2},
+        {"row dropped", "id,isGet,text\n1,1,x\n3,1,z", "id,isGet,text\n1,1,x\n2,0,b\n3,1,z", true, 0},
+        {"rows reordered", "id,isGet,text\n3,1,z\n1,1,x\n2,0,y", all, true, 0},
+        {"row repeated", "id,isGet,text\n1,1,x\n1,1,x\n2,0,y\n3,1,z", all, true, 0},
+        // Row 2's id damaged into 3: the 3 where a save puts it wins.
+        {"an id turned into another", "id,isGet,text\n1,1,x\n3,1,y\n3,0,z", "id,isGet,text\n1,1,x\n2,0,b\n3,0,z", true, 1},
+        {"an id the table lacks", "id,isGet,text\n1,1,x\n9,1,q\n2,0,y\n3,1,z", all, true, 1},
+        {"a flag that is no flag", "id,isGet,text\n1,\xCE,x\n2,0,y\n3,1,z", "id,isGet,text\n1,0,x\n2,0,y\n3,1,z", true, 1},
+        {"text that is no text", "id,isGet,text\n1,1,x\xFF\n2,0,y\n3,1,z", "id,isGet,text\n1,1,a\n2,0,y\n3,1,z", true, 1},
+        {"a comma turned", "id,isGet,text\n1,1-x\n2,0,y\n3,1,z", "id,isGet,text\n1,0,a\n2,0,y\n3,1,z", true, 1},
+        {"two lines run together", "id,isGet,text\n1,1,x\v2,0,y\n3,1,z", "id,isGet,text\n1,0,a\n2,0,b\n3,1,z", true, 1},
+        {"garbage", std::string("\x00\x9f\x12garbage\x01", 12), "id,isGet,text\n1,0,a\n2,0,b\n3,0,c", false, 2},
+        {"empty", "", "id,isGet,text\n1,0,a\n2,0,b\n3,0,c", false, 1},
+        {"column names only", "id,isGet,text", "id,isGet,text\n1,0,a\n2,0,b\n3,0,c", true, 0},
+    };
+    for (const Case& c : cases) {
+        const CsvData::Overlay overlay = CsvData::layOver(keys, resource, c.saved);
+        EXPECT_EQ(CsvData::encodeTable(keys, overlay.rows), c.table) << c.name;
+        EXPECT_EQ(overlay.parsed, c.parsed) << c.name;
+        EXPECT_EQ(overlay.leftOut.size(), c.leftOut) << c.name << ": " << ::testing::PrintToString(overlay.leftOut);
+    }
 }
 
 TEST_F(CsvDataTest, AFailedSaveIsReportedAndKeepsTheOldCopy) {

@@ -134,3 +134,19 @@ protected:
     RecordingContent* content = nullptr;
     TouchProbe* probe = nullptr;
 };
+
+// A title scene of our own that counts how often it is built, so a second switch
+// to the title shows.
+class CountedTitleTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        titlesBuilt = 0;
+        SceneManager::setContentLayerForTests(SceneManager::TITLE, &makeTitle);
+    }
+    static Vantor::Scene* makeTitle() {
+        ++titlesBuilt;
+        return RecordingContent::make();
+    }
+    inline static int titlesBuilt = 0;
+};

@@ -14,14 +14,14 @@
 #include "Common/Hint.h"
 #include "Common/LineAt.h"
 #include "Manager/MemoManager.h"
-#include "Room/CrocodileDrawerBottomInput.h"
-#include "Room/CrocodileDrawerCenterInput.h"
-#include "Room/CurryDrawerInput.h"
-#include "Room/DoorInput.h"
-#include "Room/GreenBoxInput.h"
+#include "Room/Pad/CrocodileDrawerBottomInput.h"
+#include "Room/Pad/CrocodileDrawerCenterInput.h"
+#include "Room/Pad/CurryDrawerInput.h"
+#include "Room/Pad/DoorInput.h"
+#include "Room/Pad/GreenBoxInput.h"
 #include "Room/HomeLayer.h"
 #include "Room/SampleLayer.h"
-#include "Room/SoftCreamInput.h"
+#include "Room/Pad/SoftCreamInput.h"
 #include "Room/Closeup/Door.h"
 #include "Room/Closeup/DoorMivo.h"
 #include "Scene/BonusListLayer.h"
@@ -40,19 +40,12 @@ namespace {
 
 // What the game logs when a child, a scene file or a picture it asks for is not there.
 const char* const MISSING[] = {
-    "is missing",                // child lookups; a particle's picture
-    "not of the kind expected",  // child lookups
-    "no child",                  // child lookups; the message box
-    "has no \"",                 // a close-up's front
-    " child \"",                 // the clear scene's own lookups
-    "has no picture",            // the room's board bars
-    "no widget \"",              // a view's widget lookup
-    "no board bar",              // the room's right wall
-    "not found",                 // scene files, pictures, particle files
-    "could not be loaded",       // pictures of widgets; whole screens
-    "cannot read",               // pictures and files
-    "lacks its",                 // the LINE pop-up
-    "nothing loaded",            // scene files
+    "is missing",           // every child lookup; a particle's picture
+    "not found",            // scene files, pictures, particle files
+    "could not be loaded",  // pictures of widgets; whole screens
+    "cannot read",          // pictures and files
+    "lacks its",            // the LINE pop-up
+    "nothing loaded",       // scene files
 };
 
 std::vector<std::string> missingLines(const engine::LogCapture& log) {
@@ -102,6 +95,8 @@ const Case CASES[] = {
     {"TitleScene", SceneManager::TITLE, [] { return dynamic_cast<TitleScene*>(current()) != nullptr; }},
     {"GameScene", SceneManager::GAME, [] { return game() != nullptr; }},
     {"ClearScene", SceneManager::CLEAR, [] { return current() != nullptr; }},
+    {"CreditScene", SceneManager::CREDIT, [] { return current() != nullptr; }},
+    {"SplashScene", SceneManager::SPLASH, [] { return current() != nullptr; }},
     {"HomeLayer", SceneManager::GAME, [] { return overlay(HomeLayer::create()); }},
     {"SampleLayer", SceneManager::GAME, [] { return view(SampleLayer::create()); }},
     {"Door", SceneManager::GAME, [] { return view(Door::create()); }},

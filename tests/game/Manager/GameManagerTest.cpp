@@ -5,6 +5,8 @@
 #include "../Common/FrameTestFixture.h"
 #include "Common/BaseLayer.h"
 #include "Common/Interface.h"
+#include "Common/PlayScreen.h"
+#include "Room/ObjectLayer.h"
 #include "engine/Log.h"
 
 namespace {
@@ -144,6 +146,48 @@ TEST_F(GameManagerTest, LabelsSetByCodeUseTheJapaneseFontOnlyOnJapaneseDevices) 
         setLanguage(c.language);
         EXPECT_STREQ(GameManager::getFontName(), c.font);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A play screen that notes what is asked of its emitters.
+class RecordingPlayScreen : public RecordingContent, public PlayScreen {
+public:
+    static Vantor::Scene* make() { return engine::createAutoreleased<RecordingPlayScreen>(); }
+    void addObjectLayer(ObjectLayer*) override {}
+    void removeObjectLayer() override {}
+    void removeObjectLayer(int) override {}
+    void loadObjectLayers() override {}
+    engine::Vector<ObjectLayer*> getObjectLayers() const override { return {}; }
+    void setBtnVisble(bool, bool, bool) override {}
+    void setTouchBlockEnabled(bool) override {}
+    void setVisibleAds() override {}
+    void setVisibleAds(bool, bool) override {}
+    ItemListLayer* getItemListLayer() const override { return nullptr; }
+    BonusListLayer* getBonusListLayer() const override { return nullptr; }
+    engine::ParticleSystem* getParticle(int) const override { return nullptr; }
+    void showParticle() override { calls.push_back("show"); }
+    void hiddenParticle() override { calls.push_back("hide"); }
+    void save() override {}
+    std::vector<std::string> calls;
+};
+
+TEST_F(GameManagerTest, TheEmittersAreShownAndHiddenOnThePlayScreenOnly) {
+    // The recording content is no play screen: nothing to do, nothing breaks.
+    manager()->showParticle();
+    manager()->hiddenParticle();
+
+    SceneManager::setContentLayerForTests(SceneManager::GAME, &RecordingPlayScreen::make);
+    director()->replaceScene(SceneManager::getInstance()->scene(SceneManager::GAME));
+    stepFor(0.1f);
+    auto* screen = dynamic_cast<RecordingPlayScreen*>(SceneManager::getInstance()->getCurrentScene());
+    ASSERT_NE(screen, nullptr);
+    manager()->showParticle();
+    manager()->hiddenParticle();
+    manager()->showParticle();
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"show", "hide", "show"}));
 }
 
 }  // namespace

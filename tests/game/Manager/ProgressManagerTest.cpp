@@ -11,21 +11,21 @@
 #include "Common/Item.h"
 #include "Manager/ProgressManager.h"
 #include "Phone/StoreInput.h"
-#include "Room/BoardInput.h"
-#include "Room/CrocodileDrawerBottomInput.h"
-#include "Room/CrocodileDrawerCenterInput.h"
-#include "Room/CrocodileDrawerTopInput.h"
-#include "Room/CurryDrawerInput.h"
-#include "Room/DoorInput.h"
-#include "Room/GreenBoxInput.h"
-#include "Room/InputLeft.h"
-#include "Room/InputRight.h"
-#include "Room/RainbowDrawerCenterInput.h"
-#include "Room/RainbowDrawerTopInput.h"
-#include "Room/RangeInput.h"
-#include "Room/SheepDrawerInput.h"
-#include "Room/SofaDrawerInput.h"
-#include "Room/SoftCreamInput.h"
+#include "Room/Pad/BoardInput.h"
+#include "Room/Pad/CrocodileDrawerBottomInput.h"
+#include "Room/Pad/CrocodileDrawerCenterInput.h"
+#include "Room/Pad/CrocodileDrawerTopInput.h"
+#include "Room/Pad/CurryDrawerInput.h"
+#include "Room/Pad/DoorInput.h"
+#include "Room/Pad/GreenBoxInput.h"
+#include "Room/Pad/InputLeft.h"
+#include "Room/Pad/InputRight.h"
+#include "Room/Pad/RainbowDrawerCenterInput.h"
+#include "Room/Pad/RainbowDrawerTopInput.h"
+#include "Room/Pad/RangeInput.h"
+#include "Room/Pad/SheepDrawerInput.h"
+#include "Room/Pad/SofaDrawerInput.h"
+#include "Room/Pad/SoftCreamInput.h"
 #include "Scene/BlueRemocon.h"
 #include "Scene/RedRemocon.h"
 #include "engine/Log.h"
@@ -167,6 +167,35 @@ TEST_F(ProgressManagerTest, TheShippedHintTablesNameRealSteps) {
     EXPECT_EQ(japanese->getValue("3005", "conditionId").substr(0, 4), "2039");
     EXPECT_EQ(japanese->getValue("3030", "conditionId").substr(0, 4), "2043");
     EXPECT_EQ(japanese->getValue("3044", "conditionId").substr(0, 4), "2023");
+}
+
+// The exit door's chain: the pad solved (2005), the door swung open by itself on the
+// next look (2006), the escape tapped and the clear scene reached (2002). The
+// door's hint stays until the player is really out, in both tables.
+TEST_F(ProgressManagerTest, TheDoorsHintLastsUntilThePlayerHasReallyEscaped) {
+    for (auto language : {engine::LanguageType::JAPANESE, engine::LanguageType::ENGLISH}) {
+        SCOPED_TRACE(language == engine::LanguageType::JAPANESE ? "Hint.csv" : "Hint_English.csv");
+        restart();
+        setLanguage(language);
+        // Everything of the first playthrough done but the door.
+        CsvData* items = table("Item.csv");
+        for (int id = 1001; id <= 1026; ++id) {
+            items->setValue(std::to_string(id), "isGet", "1");
+            items->setValue(std::to_string(id), "isUse", "1");
+        }
+        for (int id = 2001; id <= 2100; ++id)
+            if (id != 2002 && id != 2005 && id != 2006) progress()->getCondition(id)->complate();
+
+        struct Step {
+            int condition;  // completed before the hint is asked for; 0: none
+            int hint;
+        };
+        const Step chain[] = {{0, 3046}, {2005, 3047}, {2006, 3047}, {2002, 3048}};
+        for (const Step& step : chain) {
+            if (step.condition) progress()->getCondition(step.condition)->complate();
+            EXPECT_EQ(progress()->getHint()->getHintId(), step.hint) << "after " << step.condition;
+        }
+    }
 }
 
 TEST_F(ProgressManagerTest, EveryConditionSitsAtItsPlace) {

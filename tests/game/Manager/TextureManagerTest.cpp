@@ -44,7 +44,7 @@ protected:
     TempDir resources;
 };
 
-TEST_F(TextureManagerTest, EveryRowIsAskedForOnceInOrderAndEachArrivalCounted) {
+TEST_F(TextureManagerTest, EveryRowIsAskedForOnceInOrderAndEachCompletionCountedFailedOnesToo) {
     writeTable("fileName\na.png\nmissing.png\nb.png\na.png");
     engine::LogCapture capture;
     RecordingTextureManager* manager = engine::createAutoreleased<RecordingTextureManager>();
@@ -53,14 +53,14 @@ TEST_F(TextureManagerTest, EveryRowIsAskedForOnceInOrderAndEachArrivalCounted) {
     EXPECT_EQ(manager->getCount(), 0);  // nothing arrives before a step
     manager->retain();
     finishLoads();
-    EXPECT_EQ(manager->getCount(), 3);
+    EXPECT_EQ(manager->getCount(), 4);
     EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("a.png"), nullptr);
     EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("b.png"), nullptr);
     EXPECT_TRUE(capture.contains("missing.png"));
     std::vector<std::string> counts;
     for (const std::string& line : capture.lines())
-        if (line == "1" || line == "2" || line == "3") counts.push_back(line);
-    EXPECT_EQ(counts, (Names{"1", "2", "3"}));
+        if (line == "1" || line == "2" || line == "3" || line == "4") counts.push_back(line);
+    EXPECT_EQ(counts, (Names{"1", "2", "3", "4"}));
     manager->release();
 }
 

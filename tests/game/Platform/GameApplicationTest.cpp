@@ -143,7 +143,7 @@ TEST_F(GameApplicationTest, BackgroundSavesThePlayTimeOnlyOnThePlayScreen) {
 
 TEST_F(GameApplicationTest, BackgroundAfterTheClearStillSavesEveryTableLoaded) {
     launch();
-    ProgressManager::getInstance()->complateCondition(GameApplication::CLEARED_CONDITION);
+    ProgressManager::getInstance()->complateCondition(ProgressManager::CLEARED);
     std::remove((writablePath() + "Condition.csv").c_str());
     engine::LogCapture capture;
     engine::Application::getInstance()->enterBackground();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Room/BoardInput.h"
+#include <iterator>
+
+#include "Room/Pad/BoardInput.h"
 #include "Room/HomeLayer.h"
 #include "RoomTestFixture.h"
 #include "engine/Log.h"
@@ -345,7 +347,7 @@ protected:
     GameScene* game = nullptr;
 };
 
-TEST_F(HomeLayerPlayTest, EveryTapTargetCanBeReachedAndNamesTheCloseUpItWouldOpen) {
+TEST_F(HomeLayerPlayTest, EveryTapTargetCanBeReachedAndOpensItsCloseUpOrNamesIt) {
     struct Target {
         int wall;
         const char* name;
@@ -362,17 +364,37 @@ TEST_F(HomeLayerPlayTest, EveryTapTargetCanBeReachedAndNamesTheCloseUpItWouldOpe
         {BACK, "sweater", "SweaterDoor"},
         {BACK, "drawer", "RainbowDrawerView"},
         {BACK, "box", "MerryGoRound"},
+        {LEFT, "door", "Door"},
         {LEFT, "obj", "Tricycle"},
         {LEFT, "drawer", "CrocodileView"},
         {LEFT, "star", "CurryView"},
     };
-    for (const Target& t : targets) {
-        SCOPED_TRACE(t.opens);
+    // The room's table holds exactly these, on these children.
+    const std::vector<HomeLayer::Target>& table = HomeLayer::getTargets();
+    ASSERT_EQ(table.size(), std::size(targets));
+    for (size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(targets[i].opens);
+        EXPECT_EQ(table[i].wall, targets[i].wall);
+        EXPECT_STREQ(table[i].className, targets[i].opens);
+        EXPECT_EQ(room->*table[i].child, child(targets[i].wall, targets[i].name));
+    }
+
+    for (const HomeLayer::Target& t : table) {
+        SCOPED_TRACE(t.className);
         turnTo(t.wall);
         engine::LogCapture log;
-        tap(centreOf(child(t.wall, t.name)));
-        EXPECT_EQ(log.count(std::string("HomeLayer: ") + t.opens + " is not in the game yet"), 1u);
-        EXPECT_EQ(log.count("HomeLayer: "), 1u);
+        tap(centreOf(room->*t.child));
+        if (t.factory) {
+            // The close-up of that class comes on top.
+            ASSERT_EQ(game->getObjectLayers().size(), 2u);
+            EXPECT_EQ(game->getObjectLayers().back()->getTypeName(), t.className);
+            EXPECT_EQ(log.count(" is not in the game yet"), 0u);
+            game->removeObjectLayer();
+            stepFor(0.1f);
+        } else {
+            EXPECT_EQ(log.count(std::string("HomeLayer: ") + t.className + " is not in the game yet"), 1u);
+            EXPECT_EQ(log.count("HomeLayer: "), 1u);
+        }
         EXPECT_EQ(game->getObjectLayers().size(), 1u);
     }
 }

@@ -42,7 +42,9 @@ TEST_F(SampleLayerTest, WithoutItsSceneFileItIsAnEmptyViewAndSaysWhy) {
     engine::LogCapture log;
     SampleLayer* view = SampleLayer::create();
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->getPoints().empty());
+    // Its only point is an empty stand-in: nothing of the file is there.
+    ASSERT_EQ(view->getPoints().size(), 1u);
+    EXPECT_TRUE(view->getPoints().at(0)->getChildren().empty());
     EXPECT_TRUE(log.contains("SampleLayer.csb"));
 }
 

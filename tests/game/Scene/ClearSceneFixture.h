@@ -1,6 +1,6 @@
 #pragma once
 // The clear scene on the resource pack, with a title scene of our own that counts
-// how often it is built, so a second switch to the title shows.
+// how often it is built.
 #include <string>
 
 #include "../Common/FrameTestFixture.h"
@@ -13,21 +13,9 @@
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
-class ClearSceneTest : public FrameTest {
+class ClearSceneTest : public CountedTitleTest {
 protected:
     static constexpr int FIRST_ANIMAL = 1101;
-
-    void SetUp() override {
-        FrameTest::SetUp();
-        titlesBuilt = 0;
-        SceneManager::setContentLayerForTests(SceneManager::TITLE, &makeTitle);
-    }
-
-    static Vantor::Scene* makeTitle() {
-        ++titlesBuilt;
-        return RecordingContent::make();
-    }
-    inline static int titlesBuilt = 0;
 
     static void findAnimals(int count) {
         for (int id = FIRST_ANIMAL; id < FIRST_ANIMAL + count; ++id) {

@@ -55,7 +55,7 @@ TEST_P(ClearSceneEndingTest, TheClearIsSavedTheHuntStartsOverAndTheEndingFollows
     ProgressManager::destroyInstanceForTests();
     ItemManager::destroyInstanceForTests();
     CsvManager::destroyInstanceForTests();
-    EXPECT_TRUE(isComplete(ClearScene::CLEARED_CONDITION));
+    EXPECT_TRUE(isComplete(ProgressManager::CLEARED));
     for (int item = 1027; item <= 1034; ++item) EXPECT_FALSE(isGotOrUsed(item)) << item;
     for (int item = 1101; item <= 1108; ++item) EXPECT_FALSE(isGotOrUsed(item)) << item;
     for (int condition = 2101; condition <= 2106; ++condition) EXPECT_FALSE(isComplete(condition)) << condition;
@@ -286,8 +286,9 @@ TEST_P(ClearSceneLanguageTest, TheNormalEndingsPromptAndClosingMessageSpeakTheDe
     const Language& c = GetParam();
     ClearScene* scene = runClear();
     ASSERT_TRUE(whole(scene));
-    // The normal ending's own panel keeps the scene file's titles.
-    EXPECT_EQ(scene->getTitleButton()->getTitleText(), "タイトルへ");
+    // The normal ending's own panel keeps the scene file's titles, which are those a
+    // device of any language can read.
+    EXPECT_EQ(scene->getTitleButton()->getTitleText(), "Title");
     untilTextTouchable();
     tapOn(scene->getText());
 
@@ -394,7 +395,7 @@ TEST_F(ClearSceneTest, WithoutItsSceneFileTheClearIsStillRecordedAndNothingBreak
     ClearScene* scene = runClear();
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(log.contains("ClearScene: ClearScene.csb could not be loaded"));
-    EXPECT_TRUE(isComplete(ClearScene::CLEARED_CONDITION));
+    EXPECT_TRUE(isComplete(ProgressManager::CLEARED));
     stepFor(15.0f);
     EXPECT_EQ(scene->getText(), nullptr);
 }

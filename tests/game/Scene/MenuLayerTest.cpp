@@ -10,8 +10,8 @@
 #include "Common/Item.h"
 #include "OverlayTestFixture.h"
 #include "PlayScreenFixture.h"
-#include "Room/BoardInput.h"
-#include "Room/DoorInput.h"
+#include "Room/Pad/BoardInput.h"
+#include "Room/Pad/DoorInput.h"
 #include "Scene/HintViewLayer.h"
 #include "Scene/MemoLayer.h"
 #include "Scene/RedRemocon.h"
@@ -80,6 +80,17 @@ protected:
 
     std::vector<std::string> opened;
 };
+
+TEST_F(MenuLayerTest, WithoutItsSceneFileNoMenuIsShownAndNothingIsTrapped) {
+    engine::FileUtils::getInstance()->setSearchPaths({"res/CsvData"});
+    engine::LogCapture log;
+    EXPECT_EQ(MenuLayer::create(), nullptr);
+    EXPECT_TRUE(log.contains("MenuLayer.csb: the menu cannot be shown"));
+    EXPECT_FALSE(GameManager::getInstance()->isMenuLayer());
+    EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker(), nullptr);
+    // Nothing lies over the screen beneath: no veil, no blocker.
+    EXPECT_TRUE(overlays<BaseLayer>().empty());
+}
 
 TEST_F(MenuLayerTest, ItsSceneFileHoldsEveryButtonItLooksUp) {
     engine::LogCapture log;

@@ -19,7 +19,7 @@
 #include "engine/Widget.h"
 #include "Room/Closeup/CloseUpLayer.h"
 #include "Room/Closeup/Drawer.h"
-#include "Room/DoorInput.h"
+#include "Room/Pad/DoorInput.h"
 
 namespace fixture {
 

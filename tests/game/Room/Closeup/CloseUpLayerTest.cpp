@@ -5,7 +5,7 @@
 #include <array>
 
 #include "CloseUpFixture.h"
-#include "Room/DoorInput.h"
+#include "Room/Pad/DoorInput.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
 

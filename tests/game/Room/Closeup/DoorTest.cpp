@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../ColorPadFixture.h"
+#include "../Pad/ColorPadFixture.h"
 #include "Manager/DataManager.h"
 #include "Room/Closeup/DoorMivo.h"
 #include "engine/Log.h"
@@ -67,7 +67,7 @@ TEST_F(DoorTest, TheSceneFilesHoldEveryChildTheViewsLookUp) {
     engine::LogCapture log;
     pushDoor();
     push(DoorMivo::create());
-    EXPECT_FALSE(log.contains("no widget"));
+    EXPECT_FALSE(log.contains("is missing"));
     EXPECT_FALSE(log.contains("has no \"front\""));
 }
 

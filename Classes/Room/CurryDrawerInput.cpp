@@ -1,3 +1,0 @@
-#include "Room/CurryDrawerInput.h"
-
-bool CurryDrawerInput::isRequirementMet() const { return done(FIRST_GAME_CLEARED) && done(SECOND_GAME_CLEARED); }

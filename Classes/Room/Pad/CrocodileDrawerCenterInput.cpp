@@ -1,0 +1,5 @@
+#include "Room/Pad/CrocodileDrawerCenterInput.h"
+
+#include "Manager/ItemManager.h"
+
+bool CrocodileDrawerCenterInput::isRequirementMet() const { return used(ItemManager::KEY); }

@@ -1,0 +1,5 @@
+#include "Room/Pad/SoftCreamInput.h"
+
+#include "Manager/ItemManager.h"
+
+bool SoftCreamInput::isRequirementMet() const { return used(ItemManager::KEY); }

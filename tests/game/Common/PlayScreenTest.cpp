@@ -1,0 +1,25 @@
+#include "Common/PlayScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "../Room/RoomTestFixture.h"
+#include "Manager/SceneManager.h"
+
+namespace {
+
+class PlayScreenTest : public RoomTest {};
+
+TEST_F(PlayScreenTest, TheRunningPlayScreenIsTheGameSceneWhileItIsCurrentAndNothingElse) {
+    EXPECT_EQ(PlayScreen::running(), nullptr);  // no scene at all
+
+    GameScene* game = runGameScene();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(PlayScreen::running(), static_cast<PlayScreen*>(game));
+
+    director()->replaceScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
+    stepFor(0.1f);
+    ASSERT_NE(SceneManager::getInstance()->getCurrentScene(), nullptr);
+    EXPECT_EQ(PlayScreen::running(), nullptr);
+}
+
+}  // namespace
