@@ -1,12 +1,12 @@
-// Decoding and encoding pictures for the drawing view. The texture cache reads
-// only sizes; the pixels are needed here alone, so stb is built again with its
-// decoders, as static functions of this file.
+// The one place stb is built: picture sizes for the texture cache (headless
+// textures keep no pixels), pixels and PNG files for the drawing view.
 #include "engine/Image.h"
 
 #include <climits>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Texture.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -31,6 +31,16 @@
 #pragma GCC diagnostic pop
 
 namespace engine {
+
+bool Texture2D::readPictureSize(const std::vector<uint8_t>& bytes, int* width, int* height) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return false;
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) return false;
+    if (w <= 0 || h <= 0) return false;
+    if (width) *width = w;
+    if (height) *height = h;
+    return true;
+}
 
 Image::Image(int width, int height, const Color4B& fill)
     : _width(width > 0 ? width : 0), _height(height > 0 ? height : 0),
