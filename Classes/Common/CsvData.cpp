@@ -25,6 +25,9 @@ bool CsvData::init(const std::string& fileName) {
     if (_lines.empty()) return false;
     setCsvData(_lines);
     _columnCount = static_cast<int>(_keys.size());
+    // A saved copy that reads back to the same bytes needs no write until a change.
+    if (!_savedText.empty() && encodeTable(_keys, _rows) == _savedText) markSynced();
+    std::string().swap(_savedText);
     return true;
 }
 
@@ -227,6 +230,7 @@ std::vector<std::string> CsvData::readData(const std::string& fileName) {
         files->readSavedFile(savedPath, std::max(SAVED_SIZE_FACTOR * resourceText.size(), SAVED_SIZE_FLOOR));
 
     if (saved.outcome == Read::READ && !saved.data.empty()) {
+        _savedText = saved.data;
         if (resource.empty()) {
             // Nothing to lay it over: the saved copy is the whole table.
             engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
@@ -282,6 +286,7 @@ void CsvData::setCsvData(const std::vector<std::string>& lines) {
     if (lines.empty()) return;
     _keys = subCsvLine(lines.front());
     for (size_t i = 1; i < lines.size(); ++i) _rows.push_back(subCsvLine(lines[i]));
+    changed();
 }
 
 int CsvData::getCount() const { return static_cast<int>(_rows.size()); }
@@ -402,16 +407,21 @@ void CsvData::setValue(const std::string& id, const std::string& key, int number
 
 void CsvData::setValue(const std::string& id, const Row& row) {
     int index = getIndexByID(id);
-    if (index < 0) return;
+    if (index < 0 || _rows[static_cast<size_t>(index)] == row) return;
     _rows[static_cast<size_t>(index)] = row;
+    changed();
 }
 
-void CsvData::addValue(const Row& row) { _rows.push_back(row); }
+void CsvData::addValue(const Row& row) {
+    _rows.push_back(row);
+    changed();
+}
 
 void CsvData::removeValue(const std::string& id) {
     int index = getIndexByID(id);
     if (index < 0) return;
     _rows.erase(_rows.begin() + index);
+    changed();
 }
 
 void CsvData::removeValue(const std::string& key, const std::string& value) {
@@ -425,14 +435,26 @@ void CsvData::removeValue(const std::string& key, int number) {
     removeValue(key, Vantor::Common::to_string(number));
 }
 
-void CsvData::resetValue() { _rows.clear(); }
+void CsvData::resetValue() {
+    if (_rows.empty()) return;
+    _rows.clear();
+    changed();
+}
+
+void CsvData::markSynced() {
+    _syncedPath = savedPath();
+    _synced = engine::FileUtils::getInstance()->getFileStamp(_syncedPath);
+}
 
 bool CsvData::save() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string path = savedPath();
-    if ((_savedCopyInTheWay && !keepAside(path, "unreadable")) ||
-        !engine::FileUtils::getInstance()->writeStringToFile(encodeTable(_keys, _rows), path)) {
+    // A copy that is still the one written or read needs no write.
+    if (!_savedCopyInTheWay && path == _syncedPath && files->getFileStamp(path) == _synced) return true;
+    if ((_savedCopyInTheWay && !keepAside(path, "unreadable")) || !files->writeStringToFile(encodeTable(_keys, _rows), path)) {
         engine::log("%s: could not be saved to %s", _fileName.c_str(), path.c_str());
         return false;
     }
+    markSynced();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FileUtils.h"
 #include "engine/Node.h"
 
 class CsvData : public engine::Node {
@@ -77,13 +78,17 @@ public:
     void resetValue();
 
     // Atomic: a failed write is logged with the file name, returns false and leaves
-    // the previous save whole.
+    // the previous save whole. Writes nothing (and returns true) while the saved
+    // copy in the writable directory holds the table as it is.
     bool save();
 
     const std::string& getFileName() const { return _fileName; }
 
 private:
     std::string savedPath() const;
+    void changed() { _synced = {}; }
+    // The saved copy holds the table as it is now.
+    void markSynced();
     // Moves the saved copy out of the way; false (and the table will not save) when it stays.
     bool keepAside(const std::string& path, const char* tag);
 
@@ -92,6 +97,12 @@ private:
     std::vector<std::string> _lines;
     Row _keys;
     std::vector<Row> _rows;
+    // The saved copy as read, until init() has compared it with the table.
+    std::string _savedText;
+    // The saved copy known to hold the table as it is in memory: its path and the
+    // file as it was then. Empty when none is.
+    std::string _syncedPath;
+    engine::FileUtils::FileStamp _synced;
     // A saved copy that could not be read nor moved aside: never written over.
     bool _savedCopyInTheWay = false;
 };

@@ -9,12 +9,15 @@
 #include "Constants/CsvConstants.h"
 #include "engine/Application.h"
 #include "engine/FileUtils.h"
+#include "engine/SaveQueue.h"
 
 CsvManager* CsvManager::getInstance() { return SharedInstance<CsvManager>::get(); }
 
 void CsvManager::destroyInstanceForTests() { SharedInstance<CsvManager>::drop(); }
 
 CsvManager* CsvManager::create() { return engine::createAutoreleased<CsvManager>(); }
+
+CsvManager::~CsvManager() { engine::SaveQueue::cancel(this); }
 
 bool CsvManager::init() { return engine::Node::init(); }
 
@@ -75,5 +78,7 @@ bool CsvManager::setValue(const std::string& fileName, const std::string& id, co
 }
 
 void CsvManager::saveAll() {
-    for (auto& entry : _tables) saveTable(entry.second);
+    engine::SaveQueue::request(this, [this] {
+        for (auto& entry : _tables) saveTable(entry.second);
+    });
 }

@@ -13,6 +13,7 @@ class CsvManager : public engine::Node {
 public:
     static CsvManager* getInstance();
     static CsvManager* create();
+    ~CsvManager() override;
     bool init() override;
 
     // "Hint.csv" stands for "Hint_English.csv" on devices that are not Japanese.
@@ -25,8 +26,10 @@ public:
     bool removeValue(const std::string& fileName, const std::string& id);
     bool setValue(const std::string& fileName, const std::string& id, const std::string& key,
                   const std::string& value);
-    // Every table requested so far; a failed file is logged by the table and the rest go
-    // on. The player is told once per process life that progress cannot be saved.
+    // Every table requested so far that changed since it was last written; a failed
+    // file is logged by the table and the rest go on. The player is told once per
+    // process life that progress cannot be saved. Within a frame, a touch or an
+    // application callback the tables are written once, when it ends.
     void saveAll();
 
     // For tests only: drops the instance and its tables, so the next getInstance()

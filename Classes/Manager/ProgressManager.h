@@ -22,6 +22,13 @@ public:
         TUTORIAL_SEEN = 2001,
         // The game has been cleared once: the second playthrough is on.
         CLEARED = 2002,
+        // The first and the second mini-game are cleared.
+        FIRST_GAME_CLEARED = 2003,
+        SECOND_GAME_CLEARED = 2004,
+        // The light is on: the room's dark covers are gone.
+        LIGHT_ON = 2031,
+        // The rocket has launched.
+        ROCKET_LAUNCHED = 2032,
     };
     // The two fusuma slots.
     enum FusumaType : int { FUSUMA_1 = 1, FUSUMA_2 = 2 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "engine/SaveQueue.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ bool Application::launch() {
     }
     _launched = true;
     _attributes = _delegate->contextAttributes();
+    SaveQueue::Batch saves;
     return _delegate->applicationDidFinishLaunching();
 }
 
@@ -52,6 +54,8 @@ void Application::enterBackground() {
         return;
     }
     _inBackground = true;
+    // Everything the handler saves is on the disk when it returns.
+    SaveQueue::Batch saves;
     _delegate->applicationDidEnterBackground();
 }
 
@@ -61,6 +65,7 @@ void Application::enterForeground() {
         return;
     }
     _inBackground = false;
+    SaveQueue::Batch saves;
     _delegate->applicationWillEnterForeground();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ActionManager.h"
-#include "Scheduler.h"
+#include "engine/Scheduler.h"
 #include "engine/Audio.h"
 #include "engine/DrawingView.h"
 #include "engine/EventDispatcher.h"

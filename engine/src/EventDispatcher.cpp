@@ -23,6 +23,17 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return createAutoreleased<EventListenerTouchOneByOne>();
 }
 
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() {
+    EventListenerTouchOneByOne* copy = create();
+    if (!copy) return nullptr;
+    copy->onTouchBegan = onTouchBegan;
+    copy->onTouchMoved = onTouchMoved;
+    copy->onTouchEnded = onTouchEnded;
+    copy->onTouchCancelled = onTouchCancelled;
+    copy->setSwallowTouches(isSwallowTouches());
+    return copy;
+}
+
 EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
@@ -34,6 +45,10 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     }
     if (listener->_registered) {
         log("EventDispatcher: listener registered already; refused");
+        return;
+    }
+    if (!listener->checkAvailable()) {
+        log("EventDispatcher: listener not available; refused");
         return;
     }
     listener->_registered = true;
@@ -53,6 +68,10 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     }
     if (listener->_registered) {
         log("EventDispatcher: listener registered already; refused");
+        return;
+    }
+    if (!listener->checkAvailable()) {
+        log("EventDispatcher: listener not available; refused");
         return;
     }
     listener->_registered = true;

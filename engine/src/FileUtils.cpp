@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -89,17 +90,16 @@ std::string temporaryPathFor(const std::string& fullPath) {
     return (target.parent_path() / name).string();
 }
 
-// Temporaries of `fullPath` left by writers that died mid-write: another process's
+// Temporaries in `folder` left by writers that died mid-write: another process's
 // whose PID is no longer alive. Ours and a live writer's may still be renamed.
-void removeStaleTemporaries(const std::string& fullPath) {
-    const fs::path target(fullPath);
-    const std::string prefix = "." + target.filename().string() + ".tmp.";
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+void removeStaleTemporaries(const fs::path& folder) {
+    static const std::string marker = ".tmp.";
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string rest = name.substr(prefix.size());
+        const size_t at = name.rfind(marker);
+        if (name.empty() || name.front() != '.' || at == std::string::npos || at == 0) continue;
+        const std::string rest = name.substr(at + marker.size());
         char* after = nullptr;
         const long pid = std::strtol(rest.c_str(), &after, 10);
         if (after == rest.c_str() || *after != '.' || pid <= 0 || pid == ::getpid()) continue;
@@ -134,6 +134,13 @@ bool FileUtils::atomicWrite(const uint8_t* data, size_t size, const std::string&
         log("FileUtils: cannot write '%s': not a file name", fullPath.c_str());
         return false;
     }
+    const std::string parent = fs::path(fullPath).parent_path().string();
+    const std::string folder = parent.empty() ? "." : parent;
+    {
+        // Once a folder and process: dead writers' temporaries go before our first write there.
+        std::lock_guard<std::mutex> lock(_cacheMutex);
+        if (_cleanedFolders.insert(folder).second) removeStaleTemporaries(folder);
+    }
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
@@ -164,7 +171,7 @@ bool FileUtils::atomicWrite(const uint8_t* data, size_t size, const std::string&
         log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(err));
         return false;
     }
-    removeStaleTemporaries(fullPath);
+    forgetLookupsOf(fullPath);
     syncFolderOf(fullPath);
     return true;
 }
@@ -231,6 +238,8 @@ std::string FileUtils::moveAside(const std::string& fullPath, const std::string&
         err = injectedFault(Operation::RENAME, fullPath);
         if (err == 0 && ::rename(fullPath.c_str(), aside.c_str()) != 0) err = errno;
         if (err == 0) {
+            forgetLookupsOf(fullPath);
+            forgetLookupsOf(aside);
             syncFolderOf(aside);
             return aside;
         }
@@ -259,16 +268,55 @@ FileUtils::FileUtils() {
     _resourceRoot = ec ? std::string("./") : withSlash(cwd.string());
 }
 
-void FileUtils::setResourceRoot(const std::string& root) { _resourceRoot = root.empty() ? "./" : withSlash(root); }
+void FileUtils::setResourceRoot(const std::string& root) {
+    _resourceRoot = root.empty() ? "./" : withSlash(root);
+    forgetLookups();
+}
 
-void FileUtils::addSearchPath(const std::string& path) { _searchPaths.push_back(path); }
+void FileUtils::addSearchPath(const std::string& path) {
+    _searchPaths.push_back(path);
+    forgetLookups();
+}
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { _searchPaths = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths = paths;
+    forgetLookups();
+}
+
+void FileUtils::forgetLookups() {
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    _lookupCache.clear();
+}
+
+void FileUtils::forgetLookupsOf(const std::string& fullPath) {
+    // Only a name with the same last part can be answered by this file.
+    const std::string written = fs::path(fullPath).filename().string();
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    for (auto it = _lookupCache.begin(); it != _lookupCache.end();) {
+        if (fs::path(it->first).filename().string() == written)
+            it = _lookupCache.erase(it);
+        else
+            ++it;
+    }
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     ++_lookups;
     if (name.empty()) return "";
+    // The writable folder changes under us; only resource names are remembered.
     if (name.front() == '/') return isRegularFile(name) ? name : "";
+    {
+        std::lock_guard<std::mutex> lock(_cacheMutex);
+        auto it = _lookupCache.find(name);
+        if (it != _lookupCache.end()) return it->second;
+    }
+    std::string found = searchFor(name);
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    _lookupCache.emplace(name, found);
+    return found;
+}
+
+std::string FileUtils::searchFor(const std::string& name) const {
     if (_searchPaths.empty()) {
         std::string candidate = join(_resourceRoot, name);
         return isRegularFile(candidate) ? candidate : "";
@@ -324,7 +372,10 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) {
-    if (::unlink(fullPath.c_str()) == 0) return true;
+    if (::unlink(fullPath.c_str()) == 0) {
+        forgetLookupsOf(fullPath);
+        return true;
+    }
     // Removing what is already gone is not worth a line.
     if (errno != ENOENT) log("FileUtils: cannot remove '%s': %s", fullPath.c_str(), std::strerror(errno));
     return false;
@@ -339,6 +390,22 @@ bool FileUtils::createDirectory(const std::string& path) {
         return false;
     }
     return true;
+}
+
+FileUtils::FileStamp FileUtils::getFileStamp(const std::string& fullPath) const {
+    FileStamp stamp;
+    struct stat st;
+    if (::stat(fullPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+    stamp.device = static_cast<uint64_t>(st.st_dev);
+    stamp.inode = static_cast<uint64_t>(st.st_ino);
+    stamp.size = static_cast<int64_t>(st.st_size);
+    // The later of the content's and the entry's change times.
+    const timespec& m = st.st_mtim;
+    const timespec& c = st.st_ctim;
+    const int64_t modified = static_cast<int64_t>(m.tv_sec) * 1000000000 + m.tv_nsec;
+    const int64_t changed = static_cast<int64_t>(c.tv_sec) * 1000000000 + c.tv_nsec;
+    stamp.changedNanos = std::max(modified, changed);
+    return stamp;
 }
 
 FileUtils::Counters FileUtils::getCounters() const {

@@ -9,7 +9,7 @@
 #include <typeinfo>
 
 #include "ActionManager.h"
-#include "Scheduler.h"
+#include "engine/Scheduler.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"

@@ -1,8 +1,9 @@
-#include "Scheduler.h"
+#include "engine/Scheduler.h"
 
 #include <algorithm>
 
 #include "engine/Node.h"
+#include "engine/Ref.h"
 
 namespace engine {
 
@@ -29,25 +30,42 @@ bool Scheduler::isUpdateScheduled(const Node* target) const {
 
 void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> callback, float interval,
                          bool repeat) {
-    // A key scheduled again starts over with the new callback.
-    unschedule(target, key);
-    _timers.push_back({target, key, std::move(callback), std::max(0.0f, interval), repeat, 0.0, false});
+    addTimer(target, target, key, std::move(callback), interval, repeat);
 }
 
-void Scheduler::unschedule(Node* target, const std::string& key) {
+void Scheduler::schedule(Ref* owner, const std::string& key, std::function<void(float)> callback, float interval,
+                         bool repeat) {
+    addTimer(owner, nullptr, key, std::move(callback), interval, repeat);
+}
+
+void Scheduler::addTimer(Ref* target, Node* node, const std::string& key, std::function<void(float)> callback,
+                         float interval, bool repeat) {
+    // A key scheduled again starts over with the new callback.
+    unschedule(target, key);
+    _timers.push_back({target, node, key, std::move(callback), std::max(0.0f, interval), repeat, 0.0, false});
+}
+
+void Scheduler::unschedule(Node* target, const std::string& key) { unschedule(static_cast<Ref*>(target), key); }
+
+void Scheduler::unschedule(Ref* owner, const std::string& key) {
     for (Timer& t : _timers)
-        if (t.target == target && t.key == key) t.dead = true;
+        if (t.target == owner && t.key == key) t.dead = true;
     if (!_ticking) sweep();
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
+    return isScheduled(static_cast<const Ref*>(target), key);
+}
+
+bool Scheduler::isScheduled(const Ref* owner, const std::string& key) const {
     return std::any_of(_timers.begin(), _timers.end(),
-                       [&](const Timer& t) { return t.target == target && t.key == key && !t.dead; });
+                       [&](const Timer& t) { return t.target == owner && t.key == key && !t.dead; });
 }
 
 void Scheduler::unscheduleAll(Node* target) {
+    const Ref* owner = target;
     for (Timer& t : _timers)
-        if (t.target == target) t.dead = true;
+        if (t.target == owner) t.dead = true;
     for (Update& u : _updates)
         if (u.target == target) u.dead = true;
     if (!_ticking) sweep();
@@ -80,7 +98,7 @@ void Scheduler::tick(float dt) {
     const size_t timerCount = _timers.size();
     for (size_t i = 0; i < timerCount; ++i) {
         Timer& timer = _timers[i];
-        if (timer.dead || !timer.target->isRunning()) continue;
+        if (timer.dead || (timer.node && !timer.node->isRunning())) continue;
         timer.elapsed += dt;
         if (timer.elapsed + kTimeSlack < timer.interval) continue;
         float passed = static_cast<float>(timer.elapsed);
@@ -90,7 +108,7 @@ void Scheduler::tick(float dt) {
             timer.dead = true;
         }
         // Copies: the callback may reschedule its own key, which reallocates the list.
-        Node* target = timer.target;
+        Ref* target = timer.target;
         std::function<void(float)> callback = timer.callback;
         target->retain();
         callback(passed);

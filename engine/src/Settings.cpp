@@ -8,6 +8,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/SaveQueue.h"
 
 namespace engine {
 
@@ -48,6 +49,8 @@ void Settings::destroyInstance() {
 }
 
 Settings::Settings() = default;
+
+Settings::~Settings() { SaveQueue::cancel(this); }
 
 namespace {
 
@@ -122,7 +125,11 @@ void Settings::load() {
     Parsed parsed = parse(file.data);
     for (const std::string& piece : parsed.leftOut) log("Settings: %s: left out %s", _path.c_str(), piece.c_str());
     _values = std::move(parsed.values);
-    if (parsed.whole) return;
+    if (parsed.whole) {
+        // Sets of the values it holds need no write while the file stays as it is.
+        if (parsed.leftOut.empty()) _stamp = files->getFileStamp(_path);
+        return;
+    }
     log("Settings: %s is damaged; %zu keys kept", _path.c_str(), _values.size());
     // The kept keys go to a sound file at once, so the next life reads them too.
     if (keepAside("damaged") && !_values.empty()) flush();
@@ -186,8 +193,16 @@ void Settings::setFloatForKey(const std::string& key, float value) {
 void Settings::setStringForKey(const std::string& key, const std::string& value) { setValue(key, value); }
 
 void Settings::setValue(const std::string& key, const std::string& value) {
+    auto it = _values.find(key);
+    // The file holds it already, unless it was replaced or removed meanwhile.
+    if (it != _values.end() && it->second == value && !_unsaved &&
+        FileUtils::getInstance()->getFileStamp(_path) == _stamp)
+        return;
     _values[key] = value;
-    flush();
+    _unsaved = true;
+    SaveQueue::request(this, [this] {
+        if (_unsaved) flush();
+    });
 }
 
 bool Settings::flush() {
@@ -206,6 +221,8 @@ bool Settings::flush() {
         if (_onWriteFailure) _onWriteFailure(files->getLastWriteError());
         return false;
     }
+    _unsaved = false;
+    _stamp = files->getFileStamp(_path);
     return true;
 }
 

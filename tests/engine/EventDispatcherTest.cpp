@@ -253,3 +253,45 @@ TEST_F(EventDispatcherTest, AHandlerMayRemoveItsOwnNodeOrReplaceTheScene) {
     EXPECT_NE(director()->getRunningScene(), scene);
     EXPECT_EQ(dispatcher()->getListenerCount(), 0u);  // the node took its listeners along
 }
+
+namespace {
+
+struct Unavailable : EventListenerTouchOneByOne {
+    static Unavailable* create() { return createAutoreleased<Unavailable>(); }
+    bool checkAvailable() override { return false; }
+};
+
+}  // namespace
+
+TEST_F(EventDispatcherTest, AListenerThatIsNotAvailableIsRefused) {
+    LogCapture log;
+    Node* node = Node::create();
+    scene->addChild(node);
+    Unavailable* listener = Unavailable::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    const size_t before = dispatcher()->getListenerCount();
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    dispatcher()->addEventListenerWithFixedPriority(listener, -1);
+    EXPECT_EQ(dispatcher()->getListenerCount(), before);
+    EXPECT_FALSE(listener->isRegistered());
+    EXPECT_EQ(log.count("EventDispatcher: listener not available; refused"), 2u);
+}
+
+TEST_F(EventDispatcherTest, ACloneHearsLikeTheOriginalAndIsNotRegistered) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::string heard;
+    auto* original = EventListenerTouchOneByOne::create();
+    original->setSwallowTouches(true);
+    original->onTouchBegan = [&](Touch*, Event*) { return heard += "began ", true; };
+    original->onTouchEnded = [&](Touch*, Event*) { heard += "ended "; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(original, node);
+    EventListenerTouchOneByOne* copy = original->clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isRegistered());
+    EXPECT_TRUE(copy->isSwallowTouches());
+    dispatcher()->removeEventListener(original);
+    dispatcher()->addEventListenerWithSceneGraphPriority(copy, node);
+    TouchInjector::tap(Vec2(10, 10));
+    EXPECT_EQ(heard, "began ended ");
+}

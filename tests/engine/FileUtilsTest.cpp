@@ -86,6 +86,48 @@ TEST_F(FileUtilsTest, FirstSearchPathHoldingTheFileWinsAndDuplicatesAreKept) {
     EXPECT_EQ(fu->fullPathForFilename("both.txt"), dir.file("res/b/both.txt"));
 }
 
+// Each name is searched on the disk once; the answer holds until something it
+// depends on changes through the file utilities.
+TEST_F(FileUtilsTest, LookupsAreRememberedUntilThePathsOrTheFileChange) {
+    put(dir.file("res/a/here.txt"), "a");
+    fu->setSearchPaths({"res/a", "res/b", "res/a"});
+    auto probesFor = [&](const std::string& name, const std::string& expected) {
+        const uint64_t before = fu->getCounters().probes;
+        EXPECT_EQ(fu->fullPathForFilename(name), expected) << name;
+        return fu->getCounters().probes - before;
+    };
+    EXPECT_EQ(probesFor("here.txt", dir.file("res/a/here.txt")), 1u);
+    EXPECT_EQ(probesFor("gone.txt", ""), 3u);
+    EXPECT_EQ(probesFor("here.txt", dir.file("res/a/here.txt")), 0u);
+    EXPECT_EQ(probesFor("gone.txt", ""), 0u) << "a miss is remembered too";
+
+    // A file written or removed here is seen at once, first folder still winning.
+    ASSERT_TRUE(fu->createDirectory(dir.file("res/b")));
+    ASSERT_TRUE(fu->writeStringToFile("b", dir.file("res/b/gone.txt")));
+    EXPECT_EQ(probesFor("gone.txt", dir.file("res/b/gone.txt")), 2u);
+    ASSERT_TRUE(fu->createDirectory(dir.file("res/a/sub")));
+    ASSERT_TRUE(fu->writeStringToFile("a", dir.file("res/a/sub/gone.txt")));
+    EXPECT_EQ(fu->fullPathForFilename("sub/gone.txt"), dir.file("res/a/sub/gone.txt"));
+    EXPECT_EQ(probesFor("here.txt", dir.file("res/a/here.txt")), 0u) << "other names stay remembered";
+    ASSERT_TRUE(fu->removeFile(dir.file("res/a/here.txt")));
+    EXPECT_EQ(fu->fullPathForFilename("here.txt"), "");
+
+    // New paths or a new root are searched afresh.
+    put(dir.file("res/c/late.txt"), "c");
+    EXPECT_EQ(fu->fullPathForFilename("late.txt"), "");
+    fu->addSearchPath("res/c");
+    EXPECT_EQ(fu->fullPathForFilename("late.txt"), dir.file("res/c/late.txt"));
+    put(dir.file("other/res/a/late.txt"), "other");
+    fu->setResourceRoot(dir.file("other"));
+    EXPECT_EQ(fu->fullPathForFilename("late.txt"), dir.file("other/res/a/late.txt"));
+    fu->setSearchPaths({"res/c"});
+    EXPECT_EQ(fu->fullPathForFilename("late.txt"), "");
+
+    const FileUtils::Counters done = fu->getCounters();
+    EXPECT_EQ(done.writes, 2u);
+    EXPECT_GT(done.lookups, done.probes / 3);
+}
+
 TEST_F(FileUtilsTest, WithoutSearchPathsTheRootIsSearchedAndAbsoluteNamesAreUsedAsTheyAre) {
     put(dir.file("root.txt"), "root");
     put(dir.file("res/a/nested.txt"), "nested");
@@ -198,9 +240,10 @@ TEST_F(FileUtilsTest, WriterKilledMidWriteLeavesAWholeFile) {
     }
 }
 
-// A writer killed mid-write leaves its temporary behind: the next write of the same
-// file removes those of dead processes and leaves those that may still be renamed.
-TEST_F(FileUtilsTest, WritingAFileRemovesItsTemporariesLeftByDeadWriters) {
+// A writer killed mid-write leaves its temporary behind: the first write into the
+// folder removes those of dead processes and leaves those that may still be renamed;
+// later writes list the folder no more.
+TEST_F(FileUtilsTest, TheFirstWriteIntoAFolderRemovesTemporariesLeftByDeadWriters) {
     pid_t dead = fork();
     ASSERT_GE(dead, 0);
     if (dead == 0) _exit(0);
@@ -221,8 +264,9 @@ TEST_F(FileUtilsTest, WritingAFileRemovesItsTemporariesLeftByDeadWriters) {
         {".Item.csv.tmp." + deadPid + ".7", false},
         {".Item.csv.tmp." + alivePid + ".0", true},                   // another writer, still at work
         {".Item.csv.tmp." + std::to_string(getpid()) + ".99", true},  // another thread of ours
-        {".Condition.csv.tmp." + deadPid + ".0", true},               // another file's
+        {".Condition.csv.tmp." + deadPid + ".0", false},              // another file's, as dead
         {".Item.csv.tmp.x.0", true},                                  // not ours to judge
+        {"Item.csv.tmp." + deadPid + ".0", true},                     // not a hidden temporary
     };
     for (const auto& c : cases) put(folder + c.name, "half");
     ASSERT_TRUE(fu->writeStringToFile("whole", folder + "Item.csv"));
@@ -230,6 +274,14 @@ TEST_F(FileUtilsTest, WritingAFileRemovesItsTemporariesLeftByDeadWriters) {
     waitpid(alive, nullptr, 0);
     for (const auto& c : cases) EXPECT_EQ(fs::exists(folder + c.name), c.kept) << c.name;
     EXPECT_EQ(slurp(folder + "Item.csv"), "whole");
+
+    const std::string late = folder + ".Hint.csv.tmp." + deadPid + ".3";
+    put(late, "half");
+    ASSERT_TRUE(fu->writeStringToFile("again", folder + "Item.csv"));
+    EXPECT_TRUE(fs::exists(late)) << "the folder was cleaned once already";
+    put(dir.file("other/.Item.csv.tmp." + deadPid + ".0"), "half");
+    ASSERT_TRUE(fu->writeStringToFile("first", dir.file("other/Item.csv")));
+    EXPECT_FALSE(fs::exists(dir.file("other/.Item.csv.tmp." + deadPid + ".0"))) << "each folder once";
 }
 
 TEST_F(FileUtilsTest, ASavedFileThatIsThereButCannotBeReadIsToldFromAMissingOne) {

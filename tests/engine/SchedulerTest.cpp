@@ -1,5 +1,5 @@
 // The scheduler as nodes use it: updates and keyed timers.
-#include "Scheduler.h"
+#include "engine/Scheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -107,4 +107,19 @@ TEST_F(SchedulerTest, CallbacksMayRescheduleAndRemoveTheirNode) {
     stepFor(1);
     EXPECT_EQ(rounds, 3);
     EXPECT_FALSE(handle);
+}
+
+TEST_F(SchedulerTest, AnOwnerOutsideTheTreeHasTimersUntilItUnschedulesThem) {
+    struct Owner : Ref {};
+    Owner owner;
+    Scheduler* scheduler = director()->getScheduler();
+    int fired = 0;
+    scheduler->schedule(&owner, "tick", [&](float) { ++fired; }, 0.05f, true);
+    EXPECT_TRUE(scheduler->isScheduled(&owner, "tick"));
+    stepFor(0.5f);
+    EXPECT_EQ(fired, 10);
+    scheduler->unschedule(&owner, "tick");
+    EXPECT_FALSE(scheduler->isScheduled(&owner, "tick"));
+    stepFor(0.5f);
+    EXPECT_EQ(fired, 10);
 }

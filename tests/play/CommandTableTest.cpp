@@ -51,6 +51,13 @@ TEST(CommandTableTest, BindsALineToItsCommandAndArguments) {
         {"expect not visible Cover", "expect visible PATH", {"Cover"}, true},
         {"expect host jumpUrl https://a.b/c", "expect host TEXT", {"jumpUrl https://a.b/c"}, false},
         {"host isJapan", "host provideIncentive|showFrameLayer|isJapan", {"isJapan"}, false},
+        {"repeat 3 touch 320 700", "repeat N COMMAND", {"3", "touch 320 700"}, false},
+        {"repeat 2 expect not condition 2003", "repeat N COMMAND", {"2", "expect not condition 2003"}, false},
+        {"dump board", "dump board", {}, false},
+        {"expect board row 0 0.12...", "expect board row N CELLS", {"0", "0.12..."}, false},
+        {"expect not blocks 0", "expect blocks N", {"0"}, true},
+        {"open minigame 2", "open minigame 1|2", {"2"}, false},
+        {"play falling-block", "play falling-block", {}, false},
         // Rows sharing their words: the one whose choices fit.
         {"host showAlert Two words", "host executeCpp|showAlert TEXT", {"showAlert", "Two words"}, false},
     };
@@ -93,6 +100,12 @@ TEST(CommandTableTest, RefusesLinesThatBreakTheirUsage) {
                        "|showFrameLayer|isJapan) or host executeCpp|showAlert TEXT"},
         {"host showAlert", "usage: host executeCpp|showAlert TEXT"},
         {"expect not host", "usage: expect host TEXT"},
+        {"repeat 3", "usage: repeat N COMMAND"},
+        {"repeat x tap a", "N must be a whole number"},
+        {"repeat 3 fly away", "unknown command \"fly\""},
+        {"repeat 3 touch 1", "usage: touch X Y"},
+        {"repeat 2 save-from saves/a", "a set-up command cannot be repeated"},
+        {"open minigame 3", "1|2 expected"},
     };
     for (const auto& c : cases) {
         Call call;

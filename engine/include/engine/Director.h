@@ -5,6 +5,7 @@
 // meanwhile, and drains the autorelease pool.
 #include <memory>
 
+#include "engine/SaveQueue.h"
 #include "engine/Types.h"
 
 namespace engine {
@@ -87,6 +88,7 @@ public:
     ActionManager* getActionManager() const { return _actionManager.get(); }
 
     // Scope for work that must not see scenes swapped under it (steps, touches).
+    // The saves it asks for are made when it ends, after the scene change.
     class BusyScope {
     public:
         explicit BusyScope(Director* director);
@@ -95,6 +97,7 @@ public:
         BusyScope& operator=(const BusyScope&) = delete;
 
     private:
+        SaveQueue::Batch _saves;
         Director* _director;
     };
 

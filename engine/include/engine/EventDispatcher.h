@@ -55,6 +55,8 @@ public:
     enum class Type { TOUCH_ONE_BY_ONE, PHYSICS_CONTACT, CUSTOM };
 
     Type getType() const { return _type; }
+    // Asked before the dispatcher takes the listener: one that cannot work is refused.
+    virtual bool checkAvailable() { return true; }
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
     // Null for fixed-priority listeners and once removed.
@@ -80,6 +82,9 @@ public:
     static EventListenerTouchOneByOne* create();
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
     bool init() { return true; }
+    // A new, unregistered listener with the same callbacks and swallowing
+    // (autoreleased); null when it cannot be made.
+    virtual EventListenerTouchOneByOne* clone();
 
     // Return true to claim the touch; without a claim the later events never come.
     std::function<bool(Touch*, Event*)> onTouchBegan;

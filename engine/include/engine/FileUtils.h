@@ -3,7 +3,10 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -25,7 +28,9 @@ public:
 
     // The full path of the first match of a bare name, an absolute path as it is
     // when it exists, or "" when nothing holds it. With no search paths the
-    // resource root itself is searched.
+    // resource root itself is searched. Where a name was found, or that it was not,
+    // is remembered until the search paths or the root change, or a file of that
+    // name is written or removed here; files put there by other means are not seen.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 
@@ -39,11 +44,29 @@ public:
 
     // Atomic whole-file write: a temporary file in the same folder, flushed, then
     // renamed over the target. On failure returns false and the old file stays whole.
+    // The first write into a folder removes the temporaries dead writers left there.
     bool writeStringToFile(const std::string& data, const std::string& fullPath);
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath);
 
     bool removeFile(const std::string& fullPath);
     bool createDirectory(const std::string& path);
+
+    // Tells, without reading it, whether a file is still the one seen before: equal
+    // stamps mean the same file, not replaced, changed or removed since. A missing
+    // file has the empty stamp, which equals no other.
+    struct FileStamp {
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        int64_t size = -1;
+        int64_t changedNanos = 0;
+        bool empty() const { return size < 0; }
+        bool operator==(const FileStamp& other) const {
+            return !empty() && device == other.device && inode == other.inode && size == other.size &&
+                   changedNanos == other.changedNanos;
+        }
+        bool operator!=(const FileStamp& other) const { return !(*this == other); }
+    };
+    FileStamp getFileStamp(const std::string& fullPath) const;
 
     // What this instance has done: names looked up, files probed on the disk for
     // them, and whole-file writes made (failed ones included).
@@ -83,7 +106,14 @@ private:
     FileUtils();
     int injectedFault(Operation operation, const std::string& path) const;
     bool isRegularFile(const std::string& path) const;
+    std::string searchFor(const std::string& name) const;
+    void forgetLookups();
+    void forgetLookupsOf(const std::string& fullPath);
     bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath);
+    // Lookups and folder clean-ups may come from the picture loader's thread too.
+    mutable std::mutex _cacheMutex;
+    mutable std::unordered_map<std::string, std::string> _lookupCache;
+    std::set<std::string> _cleanedFolders;
     mutable std::atomic<uint64_t> _lookups{0};
     mutable std::atomic<uint64_t> _probes{0};
     std::atomic<uint64_t> _writes{0};

@@ -1,10 +1,13 @@
 #pragma once
 // The key-value settings store, persisted as one file in the writable directory
-// with the atomic write; every set is written through at once.
+// with the atomic write. A set that changes a value is written through: at once,
+// or inside a frame, touch or application callback once when it ends.
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/FileUtils.h"
 
 namespace engine {
 
@@ -48,11 +51,16 @@ public:
 
 private:
     Settings();
+    ~Settings();
     void load();
     void setValue(const std::string& key, const std::string& value);
     // Moves the unreadable or damaged file out of the way of later writes; false when it stays.
     bool keepAside(const char* tag);
     std::map<std::string, std::string> _values;
+    // A value was set since the file was last written.
+    bool _unsaved = false;
+    // The file as read whole or written last; empty when it holds less than memory.
+    FileUtils::FileStamp _stamp;
     // Where the store was read from; later writes go back there.
     std::string _path;
     // A file there that could not be read nor moved aside: it is never written over.

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -11,8 +12,10 @@
 
 #include "../Common/TableTestFixture.h"
 #include "Common/CsvData.h"
+#include "Common/SaveAlert.h"
 #include "Manager/CsvManager.h"
 #include "engine/Log.h"
+#include "engine/SaveQueue.h"
 
 namespace {
 
@@ -68,6 +71,48 @@ TEST_F(CsvManagerTest, SaveAllWritesOnlyTheTablesAskedFor) {
     EXPECT_EQ(saved("Item.csv"), readFile(std::string(ESCAPE_RESOURCE_ROOT) + "/res/CsvData/Item.csv"));
 }
 
+// Every change of progress asks for saveAll: a frame with two changes writes the
+// changed table once, at its end, and the tables it did not change not at all.
+TEST_F(CsvManagerTest, AFrameWritesEachChangedTableOnceAndUnchangedOnesNot) {
+    auto writes = [] { return engine::FileUtils::getInstance()->getCounters().writes; };
+    CsvData* items = tables()->getCsvData("Item.csv");
+    tables()->getCsvData("Condition.csv");
+    uint64_t start = writes();
+    tables()->saveAll();
+    EXPECT_EQ(writes(), start + 2) << "the pack's copies are not saved copies yet";
+
+    start = writes();
+    {
+        engine::SaveQueue::Batch frame;
+        items->setValue("1001", "isGet", "1");
+        tables()->saveAll();
+        items->setValue("1002", "isGet", "1");
+        tables()->saveAll();
+        EXPECT_EQ(writes(), start);
+    }
+    EXPECT_EQ(writes(), start + 1);
+    EXPECT_EQ(saved("Item.csv").substr(0, 37), "id,isGet,isUse\n1001,1,0\n1002,1,0\n1003");
+
+    // A cell set to the value it holds is no change.
+    items->setValue("1001", "isGet", "1");
+    tables()->saveAll();
+    EXPECT_EQ(writes(), start + 1);
+
+    // The next process life reads its saved copies and has nothing to write.
+    restart();
+    tables()->getCsvData("Item.csv");
+    tables()->getCsvData("Condition.csv");
+    tables()->saveAll();
+    EXPECT_TRUE(tables()->save("Item.csv"));
+    EXPECT_EQ(writes(), 0u);
+
+    // A saved copy gone behind the table's back is written again.
+    std::remove(saveDir.file("Item.csv").c_str());
+    tables()->saveAll();
+    EXPECT_EQ(writes(), 1u);
+    EXPECT_EQ(saved("Item.csv").substr(0, 23), "id,isGet,isUse\n1001,1,0");
+}
+
 TEST_F(CsvManagerTest, ForwardedChangesAndAFailedSave) {
     EXPECT_TRUE(tables()->addValue("Item.csv", {"1109", "1", "0"}));
     EXPECT_TRUE(tables()->setValue("Item.csv", "1001", "isGet", "1"));
@@ -83,6 +128,40 @@ TEST_F(CsvManagerTest, ForwardedChangesAndAFailedSave) {
     engine::LogCapture log;
     EXPECT_FALSE(tables()->save("Item.csv"));
     EXPECT_TRUE(log.contains("Item.csv: could not be saved"));
+}
+
+// A full disk, then a read-only folder: the player hears of it once, plays on, and
+// the next save that can land writes what the failed ones could not.
+TEST_F(CsvManagerTest, AFailedWriteIsMadeAgainAtTheNextSaveAndThePlayerIsToldOnce) {
+    SaveAlert::resetForTests();
+    const auto& alerts = engine::Application::getInstance()->getAlerts();
+    const size_t before = alerts.size();
+    int fault = ENOSPC;
+    engine::FileUtils::getInstance()->setFaultInjector(
+        [&](engine::FileUtils::Operation op, const std::string&) { return op == engine::FileUtils::Operation::WRITE ? fault : 0; });
+    CsvData* items = tables()->getCsvData("Item.csv");
+    items->setValue("1001", "isGet", "1");
+    engine::LogCapture log;
+    tables()->saveAll();
+    EXPECT_TRUE(log.contains("Item.csv: could not be saved"));
+    EXPECT_FALSE(exists(saveDir.file("Item.csv")));
+    ASSERT_EQ(alerts.size(), before + 1);
+    EXPECT_EQ(alerts.back().message, SaveAlert::message(ENOSPC));
+
+    fault = 0;
+    tables()->saveAll();
+    EXPECT_EQ(saved("Item.csv").substr(0, 24), "id,isGet,isUse\n1001,1,0\n");
+
+    fault = EROFS;
+    items->setValue("1002", "isGet", "1");
+    EXPECT_FALSE(tables()->save("Item.csv"));
+    tables()->saveAll();
+    EXPECT_EQ(alerts.size(), before + 1);
+    EXPECT_EQ(saved("Item.csv").substr(0, 24), "id,isGet,isUse\n1001,1,0\n");
+    fault = 0;
+    tables()->saveAll();
+    EXPECT_EQ(saved("Item.csv").substr(0, 33), "id,isGet,isUse\n1001,1,0\n1002,1,0\n");
+    SaveAlert::resetForTests();
 }
 
 // A save cut short by the process dying must leave each table whole: the old

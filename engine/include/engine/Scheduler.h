@@ -1,8 +1,10 @@
 #pragma once
 // Per-node updates and keyed timers. Entries belong to a node and advance only
-// while it runs. Entries added during a tick wait for the next one; entries
-// removed during a tick are only marked and swept afterwards, so callbacks may
-// change anything.
+// while it runs; timers may also belong to an object outside the scene graph (a
+// touch listener), and those advance on every tick until unscheduled, which the
+// owner does before it dies. Entries added during a tick wait for the next one;
+// entries removed during a tick are only marked and swept afterwards, so
+// callbacks may change anything.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 namespace engine {
 
 class Node;
+class Ref;
 
 class Scheduler {
 public:
@@ -22,6 +25,11 @@ public:
                   bool repeat);
     void unschedule(Node* target, const std::string& key);
     bool isScheduled(const Node* target, const std::string& key) const;
+    // The same for an owner outside the scene graph.
+    void schedule(Ref* owner, const std::string& key, std::function<void(float)> callback, float interval,
+                  bool repeat);
+    void unschedule(Ref* owner, const std::string& key);
+    bool isScheduled(const Ref* owner, const std::string& key) const;
     void unscheduleAll(Node* target);
     void clear();
     size_t timerCount() const;
@@ -31,7 +39,8 @@ public:
 
 private:
     struct Timer {
-        Node* target;
+        Ref* target;
+        Node* node;  // null for an owner outside the scene graph
         std::string key;
         std::function<void(float)> callback;
         float interval;
@@ -44,6 +53,8 @@ private:
         bool dead;
     };
     void sweep();
+    void addTimer(Ref* target, Node* node, const std::string& key, std::function<void(float)> callback,
+                  float interval, bool repeat);
 
     std::vector<Update> _updates;
     std::vector<Timer> _timers;

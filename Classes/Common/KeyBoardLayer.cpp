@@ -1,0 +1,107 @@
+#include "Common/KeyBoardLayer.h"
+
+#include "Common/ChildLookup.h"
+#include "Constants/ObjectConstants.h"
+#include "Manager/GameManager.h"
+#include "Manager/SoundManager.h"
+#include "engine/Actions.h"
+#include "engine/Log.h"
+#include "engine/SceneFile.h"
+#include "engine/Widget.h"
+
+namespace {
+
+constexpr const char* OWNER = "KeyBoardLayer";
+constexpr int FIRST_DIGIT = 0;
+constexpr int LAST_DIGIT = 9;
+
+bool isDigitKey(const engine::Widget* key) {
+    return key->hasTag() && key->getTag() >= FIRST_DIGIT && key->getTag() <= LAST_DIGIT;
+}
+
+void clearShade(engine::Node* shade) {
+    if (!shade) return;
+    shade->stopAllActions();
+    shade->setOpacity(0);
+}
+
+}  // namespace
+
+KeyBoardLayer* KeyBoardLayer::create() { return engine::createAutoreleased<KeyBoardLayer>(); }
+
+bool KeyBoardLayer::init() {
+    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+    rootNode = engine::SceneFile::load(LAYER_NAME);
+    if (!rootNode) {
+        engine::log("KeyBoardLayer: %s could not be loaded; the keypad shows nothing", LAYER_NAME);
+        return true;
+    }
+    addChild(rootNode);
+    keyPanel = ChildLookup::byName<engine::Node>(rootNode, ObjectConstants::ObjectName::KEY, OWNER);
+    setWidgetEvent(ChildLookup::byName<engine::Widget>(rootNode, ObjectConstants::ObjectName::CLOSE, OWNER),
+                   [this] { close(); });
+    if (!keyPanel) return true;
+    setupButton(ChildLookup::byName<engine::Widget>(keyPanel, ObjectConstants::ObjectName::BACK, OWNER));
+    setupButton(ChildLookup::byName<engine::Widget>(keyPanel, ObjectConstants::ObjectName::OK, OWNER));
+    for (int tag = FIRST_DIGIT; tag <= LAST_DIGIT; ++tag)
+        setupButton(ChildLookup::byTag<engine::Widget>(keyPanel, tag, OWNER));
+    return true;
+}
+
+void KeyBoardLayer::setupButton(engine::Widget* key) {
+    if (!key) return;
+    engine::Node* shade = ChildLookup::byName<engine::Node>(key, ObjectConstants::ObjectName::BLACK, OWNER);
+    key->addTouchEventListener([this, key, shade](engine::Ref*, engine::Widget::TouchEventType type) {
+        switch (type) {
+        case engine::Widget::TouchEventType::BEGAN:
+            SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 0.5f);
+            if (shade) shade->runAction(engine::FadeTo::create(0.1f, SHADE_OPACITY));
+            break;
+        case engine::Widget::TouchEventType::CANCELED:
+            clearShade(shade);
+            break;
+        case engine::Widget::TouchEventType::ENDED:
+            clearShade(shade);
+            keyEnded(key);
+            break;
+        case engine::Widget::TouchEventType::MOVED:
+            break;
+        }
+    });
+}
+
+void KeyBoardLayer::keyEnded(engine::Widget* key) {
+    const std::string& name = key->getName();
+    if (name == ObjectConstants::ObjectName::BACK && !inputText.empty()) {
+        inputText.pop_back();
+    } else if (name == ObjectConstants::ObjectName::OK) {
+        close();
+    } else if (static_cast<int>(inputText.size()) != maxLength && isDigitKey(key)) {
+        inputText += name;
+    }
+}
+
+void KeyBoardLayer::show() {
+    GameManager::getInstance()->beginIgnoringInteractionEvents(SLIDE_SECONDS);
+    if (keyPanel) {
+        // A close still sliding out must not hide the keypad just reopened.
+        keyPanel->stopAllActions();
+        keyPanel->runAction(engine::MoveTo::create(SLIDE_SECONDS, engine::Vec2(320, keyPanel->getContentSize().height)));
+    }
+    isShown = true;
+    setVisible(true);
+}
+
+void KeyBoardLayer::close() {
+    if (inputText != PASSCODE && static_cast<int>(inputText.size()) == maxLength) {
+        runAction(engine::Sequence::create(engine::DelayTime::create(WIPE_DELAY),
+                                           engine::CallFunc::create([this] { inputText.clear(); }), nullptr));
+    }
+    if (keyPanel) {
+        keyPanel->runAction(engine::Sequence::create(engine::MoveTo::create(SLIDE_SECONDS, engine::Vec2(320, 0)),
+                                                     engine::CallFunc::create([this] { setVisible(false); }), nullptr));
+    } else {
+        setVisible(false);
+    }
+    isShown = false;
+}
