@@ -20,8 +20,12 @@
 #include "Common/LineAt.h"
 #include "Manager/MemoManager.h"
 #include "Phone/CoinInsertLayer.h"
+#include "Phone/GameAdLayer.h"
 #include "Phone/GameLayer.h"
 #include "Phone/GameMachineLayer.h"
+#include "Phone/PineappleStore.h"
+#include "Phone/SmartPhoneLayer.h"
+#include "Phone/StoreInput.h"
 #include "Room/Pad/CrocodileDrawerBottomInput.h"
 #include "Room/Pad/CrocodileDrawerCenterInput.h"
 #include "Room/Pad/CurryDrawerInput.h"
@@ -183,6 +187,11 @@ const Case CASES[] = {
     {"CurryDrawerInput", SceneManager::GAME, [] { return view(CurryDrawerInput::create()); }},
     {"CrocodileDrawerBottomInput", SceneManager::GAME, [] { return view(CrocodileDrawerBottomInput::create()); }},
     {"CrocodileDrawerCenterInput", SceneManager::GAME, [] { return view(CrocodileDrawerCenterInput::create()); }},
+    // With its lock, the pattern unsolved.
+    {"SmartPhoneLayer", SceneManager::GAME, [] { return view(SmartPhoneLayer::create()); }},
+    {"StoreInput", SceneManager::GAME, [] { return view(StoreInput::create()); }},
+    {"PineappleStore", SceneManager::GAME, [] { return view(PineappleStore::create()); }},
+    {"GameAdLayer", SceneManager::GAME, [] { return overlay(GameAdLayer::create()); }},
     {"FirstGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(1)); }},
     {"SecondGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(2)); }},
     {"GameMachineLayer", SceneManager::GAME, [] { return view(GameMachineLayer::create()); }},
