@@ -43,7 +43,7 @@ Placeholder kindOf(const std::string& token) {
         ((token[0] == 'X' || token[0] == 'Y') && token.size() == 2 && std::isdigit(static_cast<unsigned char>(token[1]))))
         return Placeholder::NUMBER;
     if (token == "PATH") return Placeholder::PATH;
-    if (token == "TEXT" || token == "VALUE" || token == "COMMAND") return Placeholder::REST;
+    if (token == "TEXT" || token == "VALUE" || token == "COMMAND" || token == "PATHS") return Placeholder::REST;
     return Placeholder::WORD;
 }
 
@@ -103,6 +103,11 @@ std::string misfit(const std::string& token, const std::string& value) {
     case Placeholder::PATH:
         return PathResolver::split(value).empty() ? "bad path \"" + value + "\" (names joined by /)" : "";
     case Placeholder::REST:
+        if (token == "PATHS") {
+            std::istringstream in(value);
+            for (std::string path; in >> path;)
+                if (PathResolver::split(path).empty()) return "bad path \"" + path + "\" (names joined by /)";
+        }
         return token == "COMMAND" ? misfitCommand(value) : "";
     case Placeholder::WORD:
         return "";
@@ -141,14 +146,20 @@ Outcome saveFrom(Session& session, const Call& call) {
     return session.copySave(call.args[0], error) ? Outcome::pass() : Outcome::fail(error);
 }
 
+// The visible node at `path`, or null and why not in `failure`.
+engine::Node* findVisible(Session& session, const std::string& path, Outcome& failure) {
+    if (engine::Node* node = session.find(path, Visibility::VISIBLE)) return node;
+    if (engine::Node* hidden = session.find(path, Visibility::ANY))
+        failure = Outcome::fail(path + " is not visible: " + PathResolver::whyHidden(hidden));
+    else
+        failure = Outcome::fail("no node at " + path + " (searched " + session.describeSearch() + ")");
+    return nullptr;
+}
+
 Outcome tap(Session& session, const Call& call) {
-    const std::string& path = call.args[0];
-    engine::Node* node = session.find(path, Visibility::VISIBLE);
-    if (!node) {
-        if (engine::Node* hidden = session.find(path, Visibility::ANY))
-            return Outcome::fail(path + " is not visible: " + PathResolver::whyHidden(hidden));
-        return Outcome::fail("no node at " + path + " (searched " + session.describeSearch() + ")");
-    }
+    Outcome failure;
+    engine::Node* node = findVisible(session, call.args[0], failure);
+    if (!node) return failure;
     float x = 0, y = 0;
     PathResolver::worldCentre(node, x, y);
     const std::string note = "at (" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) +
@@ -166,6 +177,23 @@ Outcome drag(Session& session, const Call& call) {
     session.drag(engine::Vec2(call.number(0), call.number(1)), engine::Vec2(call.number(2), call.number(3)),
                  call.number(4));
     return Outcome::pass();
+}
+
+// Every node found, visible, before the finger goes down.
+Outcome dragThrough(Session& session, const Call& call) {
+    std::istringstream in(call.args[1]);
+    std::vector<engine::Vec2> points;
+    for (std::string path; in >> path;) {
+        Outcome failure;
+        engine::Node* node = findVisible(session, path, failure);
+        if (!node) return failure;
+        float x = 0, y = 0;
+        PathResolver::worldCentre(node, x, y);
+        points.emplace_back(x, y);
+    }
+    if (points.size() < 2) return Outcome::fail("a drag goes through two nodes at least");
+    session.dragThrough(points, call.number(0));
+    return Outcome::pass("through " + std::to_string(points.size()) + " nodes");
 }
 
 Outcome wait(Session& session, const Call& call) {
@@ -432,6 +460,11 @@ const std::vector<Command> COMMANDS = {
     {"touch X Y", "tap the screen at X Y (design points, origin bottom left)", Kind::ACTION, touch},
     {"drag X1 Y1 X2 Y2 SECONDS", "press at X1 Y1, move to X2 Y2 over SECONDS a frame at a time, release",
      Kind::ACTION, drag},
+    {"drag through SECONDS PATHS",
+     "press at the world centre of the first node of PATHS (paths as for tap, separated by spaces), move "
+     "through the centres of the others in order a frame at a time, the finger down throughout, SECONDS for "
+     "the whole way, and release on the last",
+     Kind::ACTION, dragThrough},
     {"wait SECONDS", "step the director SECONDS long at 60 frames a second", Kind::ACTION, wait},
     {"type TEXT", "type TEXT on the keyboard into the open text box, then step a few frames", Kind::ACTION, type},
     {"key return|delete|close",
