@@ -20,8 +20,12 @@
 #include "Common/LineAt.h"
 #include "Manager/MemoManager.h"
 #include "Phone/CoinInsertLayer.h"
+#include "Phone/GameAdLayer.h"
 #include "Phone/GameLayer.h"
 #include "Phone/GameMachineLayer.h"
+#include "Phone/PineappleStore.h"
+#include "Phone/SmartPhoneLayer.h"
+#include "Phone/StoreInput.h"
 #include "Room/Pad/CrocodileDrawerBottomInput.h"
 #include "Room/Pad/CrocodileDrawerCenterInput.h"
 #include "Room/Pad/CurryDrawerInput.h"
@@ -32,6 +36,39 @@
 #include "Room/Pad/SoftCreamInput.h"
 #include "Room/Closeup/Door.h"
 #include "Room/Closeup/DoorMivo.h"
+#include "Room/Closeup/Sofa.h"
+#include "Room/Closeup/SofaDrawer.h"
+#include "Room/Closeup/Range.h"
+#include "Room/Closeup/SofaTrain.h"
+#include "Room/Closeup/SofaCar.h"
+#include "Room/Closeup/PinkBottle.h"
+#include "Room/Closeup/Bed.h"
+#include "Room/Closeup/BedBolt.h"
+#include "Room/Closeup/BedTrain.h"
+#include "Room/Closeup/RemoconBlue.h"
+#include "Room/Closeup/BedMoon.h"
+#include "Room/Closeup/RocketDrawerView.h"
+#include "Room/Closeup/RocketDrawer.h"
+#include "Room/Closeup/RocketCarrot.h"
+#include "Room/Closeup/BlueCar.h"
+#include "Room/Closeup/SheepView.h"
+#include "Room/Closeup/SheepDrawer.h"
+#include "Room/Closeup/SheepCoin.h"
+#include "Room/Closeup/SheepBolt.h"
+#include "Room/Closeup/Sheep.h"
+#include "Room/Closeup/BoardView.h"
+#include "Room/Closeup/SoftCreamView.h"
+#include "Room/Closeup/SoftCreamLeft.h"
+#include "Room/Closeup/SoftCreamRight.h"
+#include "Room/Closeup/SoftCream.h"
+#include "Room/Closeup/SoftCreamTrain.h"
+#include "Room/Pad/BoardInput.h"
+#include "Room/Pad/RainbowDrawerTopInput.h"
+#include "Room/Pad/SofaDrawerInput.h"
+#include "Room/Pad/RangeInput.h"
+#include "Room/Pad/RocketDrawerInput.h"
+#include "Room/Pad/SheepDrawerInputView.h"
+#include "Room/Pad/SheepDrawerInput.h"
 #include "Scene/BonusListLayer.h"
 #include "Scene/GameScene.h"
 #include "Scene/MemoLayer.h"
@@ -109,6 +146,40 @@ const Case CASES[] = {
     {"HomeLayer", SceneManager::GAME, [] { return overlay(HomeLayer::create()); }},
     {"SampleLayer", SceneManager::GAME, [] { return view(SampleLayer::create()); }},
     {"Door", SceneManager::GAME, [] { return view(Door::create()); }},
+    {"Sofa", SceneManager::GAME, [] { return view(Sofa::create()); }},
+    {"SofaDrawer", SceneManager::GAME, [] { return view(SofaDrawer::create()); }},
+    {"Range", SceneManager::GAME, [] { return view(Range::create()); }},
+    {"SofaTrain", SceneManager::GAME, [] { return view(SofaTrain::create()); }},
+    {"SofaCar", SceneManager::GAME, [] { return view(SofaCar::create()); }},
+    {"PinkBottle", SceneManager::GAME, [] { return view(PinkBottle::create()); }},
+    {"Bed", SceneManager::GAME, [] { return view(Bed::create()); }},
+    {"BedBolt", SceneManager::GAME, [] { return view(BedBolt::create()); }},
+    {"BedTrain", SceneManager::GAME, [] { return view(BedTrain::create()); }},
+    {"RemoconBlue", SceneManager::GAME, [] { return view(RemoconBlue::create()); }},
+    {"BedMoon", SceneManager::GAME, [] { return view(BedMoon::create()); }},
+    {"RocketDrawerView", SceneManager::GAME, [] { return view(RocketDrawerView::create()); }},
+    {"RocketDrawer", SceneManager::GAME, [] { return view(RocketDrawer::create()); }},
+    {"RocketCarrot", SceneManager::GAME, [] { return view(RocketCarrot::create()); }},
+    {"BlueCar", SceneManager::GAME, [] { return view(BlueCar::create()); }},
+    {"SheepView", SceneManager::GAME, [] { return view(SheepView::create()); }},
+    {"SheepDrawer", SceneManager::GAME, [] { return view(SheepDrawer::create()); }},
+    {"SheepCoin", SceneManager::GAME, [] { return view(SheepCoin::create()); }},
+    {"SheepBolt", SceneManager::GAME, [] { return view(SheepBolt::create()); }},
+    {"Sheep", SceneManager::GAME, [] { return view(Sheep::create()); }},
+    {"BoardView", SceneManager::GAME, [] { return view(BoardView::create()); }},
+    {"SoftCreamView", SceneManager::GAME, [] { return view(SoftCreamView::create()); }},
+    {"SoftCreamLeft", SceneManager::GAME, [] { return view(SoftCreamLeft::create()); }},
+    {"SoftCreamRight", SceneManager::GAME, [] { return view(SoftCreamRight::create()); }},
+    {"SoftCream", SceneManager::GAME, [] { return view(SoftCream::create()); }},
+    {"SoftCreamTrain", SceneManager::GAME, [] { return view(SoftCreamTrain::create()); }},
+    {"BoardInput", SceneManager::GAME, [] { return view(BoardInput::create()); }},
+    {"RainbowDrawerTopInput", SceneManager::GAME, [] { return view(RainbowDrawerTopInput::create()); }},
+    {"SofaDrawerInput", SceneManager::GAME, [] { return view(SofaDrawerInput::create()); }},
+    {"RangeInput", SceneManager::GAME, [] { return view(RangeInput::create()); }},
+    {"RocketDrawerInput", SceneManager::GAME, [] { return view(RocketDrawerInput::create()); }},
+    {"SheepDrawerInputView", SceneManager::GAME, [] { return view(SheepDrawerInputView::create()); }},
+    {"SheepDrawerInput", SceneManager::GAME,
+     [] { return view(SheepDrawerInput::createWithIndex(0)) && view(SheepDrawerInput::createWithIndex(2)); }},
     {"DoorMivo", SceneManager::GAME, [] { return view(DoorMivo::create()); }},
     {"DoorInput", SceneManager::GAME, [] { return view(DoorInput::create()); }},
     {"GreenBoxInput", SceneManager::GAME, [] { return view(GreenBoxInput::create()); }},
@@ -116,6 +187,11 @@ const Case CASES[] = {
     {"CurryDrawerInput", SceneManager::GAME, [] { return view(CurryDrawerInput::create()); }},
     {"CrocodileDrawerBottomInput", SceneManager::GAME, [] { return view(CrocodileDrawerBottomInput::create()); }},
     {"CrocodileDrawerCenterInput", SceneManager::GAME, [] { return view(CrocodileDrawerCenterInput::create()); }},
+    // With its lock, the pattern unsolved.
+    {"SmartPhoneLayer", SceneManager::GAME, [] { return view(SmartPhoneLayer::create()); }},
+    {"StoreInput", SceneManager::GAME, [] { return view(StoreInput::create()); }},
+    {"PineappleStore", SceneManager::GAME, [] { return view(PineappleStore::create()); }},
+    {"GameAdLayer", SceneManager::GAME, [] { return overlay(GameAdLayer::create()); }},
     {"FirstGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(1)); }},
     {"SecondGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(2)); }},
     {"GameMachineLayer", SceneManager::GAME, [] { return view(GameMachineLayer::create()); }},
