@@ -32,6 +32,14 @@ public:
         CABLE = 1006,
         PHONE = 1007,
         PHONE_CABLE = 1008,
+        // The red remote: its zoom view starts the door scene.
+        RED_REMOTE = 1022,
+        // The blue remote: its zoom view starts the sweater scene, which takes it.
+        BLUE_REMOTE = 1023,
+        // The red remote's batteries: the sweater scene gives them.
+        RED_BATTERY = 1026,
+        // The second playthrough's remote.
+        RED_REMOTE_2 = 1029,
     };
 
     static ItemManager* getInstance();
