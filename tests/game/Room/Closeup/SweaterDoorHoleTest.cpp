@@ -41,8 +41,10 @@ TEST_F(SweaterDoorHoleTest, TheKeyTurnsTheDoorOpensBySevenAndAHalfSecondsAndTheU
     EXPECT_TRUE(savedComplete(SweaterDoor::UNLOCKED));
     EXPECT_GT(blockers(), 0u);
     stepFor(0.3f);
+    // Still within the 5 s: the tap does not reach the shut door.
     tapAt(door, "open");
     EXPECT_EQ(top(), door);
+    EXPECT_EQ(node(door, "open")->getOpacity(), 0);
     stepFor(2.5f);
     EXPECT_LT(node(door, "open")->getOpacity(), 255);
     stepFor(0.2f);

@@ -66,6 +66,7 @@ TEST_F(DigitPadTest, EachPadSolvesOnItsAnswerAndPopsItselfOrItselfAndTheDisplay)
         {"left half", [] { return InputLeft::create(); },
          [](DigitPadTest* t, const ObjectLayer* p) { t->enter(p, InputLeft::CORRECT_PASSWORDS); }, 2023, 2},
     };
+
     for (const Case& c : cases) {
         push(RainbowDrawerBottomInput::create());
         const size_t before = stackSize();
@@ -81,6 +82,18 @@ TEST_F(DigitPadTest, EachPadSolvesOnItsAnswerAndPopsItselfOrItselfAndTheDisplay)
         // Past the solve's touch block.
         stepFor(1.0f);
     }
+    // The right half, entered last, completes the same lock and pops the display too.
+    ProgressManager::getInstance()->resetAllData();
+    complete(TUTORIAL_SEEN);
+    give(BINOCULARS);
+    useUp(KEY);
+    InputLeft::currentPasswords = InputLeft::CORRECT_PASSWORDS;
+    push(RainbowDrawerBottomInput::create());
+    const size_t before = stackSize();
+    enter(push(InputRight::create()), InputRight::CORRECT_PASSWORDS);
+    stepFor(1.4f);
+    EXPECT_TRUE(done(InputRight::CONDITION));
+    EXPECT_EQ(stackSize(), before - 1);
 }
 
 TEST_F(DigitPadTest, TheCrocodilePadCountsFromOneToNineAndTheOthersFromZeroToNine) {
