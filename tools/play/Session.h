@@ -73,6 +73,12 @@ public:
     std::vector<std::string> hostCalls() const;
     std::vector<std::string> takeNewHostCalls();
 
+    // The frame as a player would see it now, drawn off-screen into a PNG.
+    bool snapshot(const std::string& path, std::string& error) const;
+    // Which screen shows: the scene and the layers searched, by type. A new key is a new screen.
+    std::string screenKey() const;
+    const Options& options() const { return _options; }
+
     const PlayLog& log() const { return *_log; }
     // With --profile: the steps timed so far in this process life; null otherwise.
     Profile* profile() const { return _profile.get(); }

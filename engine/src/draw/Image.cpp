@@ -1,4 +1,7 @@
-// The one place stb_image is built: only the header readers, for picture sizes.
+// The one place stb is built: picture sizes for the texture cache (headless
+// textures keep no pixels), pixels and PNG files for the drawing view.
+#include "engine/Image.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -6,6 +9,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/Texture.h"
 
 #pragma GCC diagnostic push
@@ -13,6 +18,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_NO_STDIO
@@ -23,6 +29,10 @@
 #define STBI_ONLY_BMP
 #define STBI_ONLY_GIF
 #include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
 namespace engine {
@@ -78,6 +88,69 @@ bool Texture2D::readPictureSizeFromFile(const std::string& path, int* width, int
     if (width) *width = w;
     if (height) *height = h;
     return true;
+}
+
+Image::Image(int width, int height, const Color4B& fill)
+    : _width(width > 0 ? width : 0), _height(height > 0 ? height : 0),
+      _bytes(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4) {
+    for (size_t i = 0; i < _bytes.size(); i += 4) {
+        _bytes[i] = fill.r;
+        _bytes[i + 1] = fill.g;
+        _bytes[i + 2] = fill.b;
+        _bytes[i + 3] = fill.a;
+    }
+}
+
+Color4B Image::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return Color4B(0, 0, 0, 0);
+    const size_t i = (static_cast<size_t>(_height - 1 - y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
+    return Color4B(_bytes[i], _bytes[i + 1], _bytes[i + 2], _bytes[i + 3]);
+}
+
+void Image::set(int x, int y, const Color4B& color) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    const size_t i = (static_cast<size_t>(_height - 1 - y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
+    _bytes[i] = color.r;
+    _bytes[i + 1] = color.g;
+    _bytes[i + 2] = color.b;
+    _bytes[i + 3] = color.a;
+}
+
+Image Image::decode(const std::vector<uint8_t>& fileBytes) {
+    if (fileBytes.empty() || fileBytes.size() > static_cast<size_t>(INT_MAX)) return Image();
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(fileBytes.data(), static_cast<int>(fileBytes.size()), &w, &h, &channels, 4);
+    if (!pixels) return Image();
+    Image image;
+    image._width = w;
+    image._height = h;
+    image._bytes.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(pixels);
+    return image;
+}
+
+namespace {
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    const auto* begin = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), begin, begin + size);
+}
+
+}  // namespace
+
+bool Image::write(const std::string& path) const {
+    if (empty()) {
+        log("Image::write: nothing to write to %s", path.c_str());
+        return false;
+    }
+    std::vector<uint8_t> encoded;
+    const int ok = stbi_write_png_to_func(appendBytes, &encoded, _width, _height, 4, _bytes.data(), _width * 4);
+    if (!ok || encoded.empty()) {
+        log("Image::write: cannot encode %s", path.c_str());
+        return false;
+    }
+    return FileUtils::getInstance()->writeDataToFile(encoded, path);
 }
 
 }  // namespace engine
