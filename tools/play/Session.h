@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Invariants.h"
 #include "Options.h"
 #include "PathResolver.h"
 #include "Profile.h"
@@ -67,6 +68,14 @@ public:
     std::vector<std::string> hostCalls() const;
     std::vector<std::string> takeNewHostCalls();
 
+    // From now on every frame stepped is checked; the first violation stays.
+    void watchInvariants();
+    // "" while every frame watched held.
+    std::string violation() const { return _invariants ? _invariants->violation() : ""; }
+
+    const Options& options() const { return _options; }
+    // A folder named relative to the script, as the script means it.
+    std::string scriptRelative(const std::string& path) const;
     const engine::LogCapture& log() const { return *_log; }
     // With --profile: the steps timed so far in this process life; null otherwise.
     Profile* profile() const { return _profile.get(); }
@@ -88,6 +97,9 @@ private:
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::ApplicationDelegate> _application;
     std::unique_ptr<Profile> _profile;
+    std::unique_ptr<Invariants> _invariants;
+    // Writes seen by the fault injector, for --fail-writes.
+    unsigned long _writes = 0;
     bool _launched = false;
     size_t _hostSeen = 0;
 };
