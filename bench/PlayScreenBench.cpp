@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "Constants/Constants.h"
+#include "SixItemSave.h"
 #include "Manager/SceneManager.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -19,45 +19,6 @@
 #include "engine/Scene.h"
 
 namespace {
-
-const int HELD[] = {1001, 1002, 1003, 1005, 1006, 1007};
-constexpr int TUTORIAL_SEEN = 2001;
-
-// A fresh writable folder holding the save, the pack behind the 37 search paths.
-class SixItemSave {
-public:
-    SixItemSave() {
-        engine::setLogEcho(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "escape-bench-XXXXXX").string();
-        _path = mkdtemp(pattern.data()) ? pattern : std::string();
-        std::ofstream items(_path + "/Item.csv", std::ios::binary);
-        items << "id,isGet,isUse";
-        for (int id = 1001; id <= 1108; ++id) {
-            bool held = false;
-            for (int h : HELD) held = held || h == id;
-            items << "\n" << id << "," << held << ",0";
-        }
-        std::ofstream conditions(_path + "/Condition.csv", std::ios::binary);
-        conditions << "id,isComplate";
-        for (int id = 2001; id <= 2106; ++id) conditions << "\n" << id << "," << (id == TUTORIAL_SEEN);
-        std::ofstream(_path + "/settings.json") << R"({"bgm": "100", "initialSetting": "true", "line": "true", "se": "100"})";
-
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setWritablePath(_path);
-        files->setResourceRoot((std::filesystem::path(__FILE__).parent_path().parent_path() / "Resources").string());
-        files->setSearchPaths({});
-        for (const char* path : Constants::SearchPath::LIST) files->addSearchPath(path);
-        engine::Application::getInstance()->setCurrentLanguage(engine::LanguageType::ENGLISH);
-    }
-    ~SixItemSave() {
-        engine::Director::reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-
-private:
-    std::string _path;
-};
 
 // As the title's step does it: the scene is built in a frame and put in place at its end.
 __attribute__((noinline)) void buildPlayScreen() {

@@ -22,6 +22,20 @@ public:
         TUTORIAL_SEEN = 2001,
         // The game has been cleared once: the second playthrough is on.
         CLEARED = 2002,
+        // The falling-block game and the tap-to-walk game cleared.
+        FIRST_GAME_CLEARED = 2003,
+        SECOND_GAME_CLEARED = 2004,
+        // The phone: its pattern lock solved, its second app installed, the store password accepted.
+        PHONE_UNLOCKED = 2007,
+        SECOND_APP_INSTALLED = 2008,
+        STORE_PASSWORD_ACCEPTED = 2009,
+        // The mini-games' reward pictures shown on the phone or the store screen.
+        FIRST_REWARD_SHOWN = 2016,
+        SECOND_REWARD_SHOWN = 2017,
+        // The light is on: the room's dark covers are gone.
+        LIGHT_ON = 2031,
+        // The rocket has launched.
+        ROCKET_LAUNCHED = 2032,
     };
     // The two fusuma slots.
     enum FusumaType : int { FUSUMA_1 = 1, FUSUMA_2 = 2 };

@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "Common/PlayScreen.h"
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
+#include "Phone/GameLayer.h"
 #include "Scene/ClearScene.h"
 #include "Scene/CreditScene.h"
 #include "Scene/GameScene.h"
@@ -129,9 +131,22 @@ void SceneManager::sceneWithClipping(int type, float seconds) {
                                                 engine::CallFunc::create(switchScene), nullptr));
 }
 
-bool SceneManager::onContactBegin(engine::PhysicsContact&) { return true; }
+GameLayer* SceneManager::miniGameHost() const {
+    PlayScreen* screen = PlayScreen::running();
+    if (!screen) return nullptr;
+    const engine::Vector<ObjectLayer*> views = screen->getObjectLayers();
+    return views.empty() ? nullptr : dynamic_cast<GameLayer*>(views.back());
+}
 
-bool SceneManager::onContactPostSolve(engine::PhysicsContact&) { return true; }
+bool SceneManager::onContactBegin(engine::PhysicsContact& contact) {
+    if (GameLayer* host = miniGameHost()) host->onContactBegin(contact);
+    return true;
+}
+
+bool SceneManager::onContactPostSolve(engine::PhysicsContact& contact) {
+    if (GameLayer* host = miniGameHost()) host->onContactSolve(contact);
+    return true;
+}
 
 void SceneManager::setGravity(const engine::Vec2& gravity, float speed) {
     engine::Scene* physicsScene = getPhysicsScene();

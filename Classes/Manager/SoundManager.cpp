@@ -52,8 +52,13 @@ void SoundManager::play(const std::string& name, float factor) {
 void SoundManager::changeBackGroundMusic(const std::string& name, float factor) {
     stopMusic();
     _defaultBgmVolume = factor;
-    runOnCurrentScene(1.0f, [name, factor] { SoundManager::getInstance()->play(name, factor); },
-                      "changeBackGroundMusic");
+    // A later change wins: the track of an earlier one still waiting would start in
+    // the silence before the later one and keep it from playing.
+    const unsigned change = ++_musicChange;
+    runOnCurrentScene(1.0f, [name, factor, change] {
+        SoundManager* sound = SoundManager::getInstance();
+        if (change == sound->_musicChange) sound->play(name, factor);
+    }, "changeBackGroundMusic");
 }
 
 void SoundManager::stopMusic() { stopMusic(1.0f); }

@@ -189,7 +189,8 @@ public:
     // Notes the factor; unless music plays, starts the track at factor x bgm / 100,
     // looping (the stage-clear track plays once).
     void play(const std::string& name, float factor);
-    // Fades the music out over 1 s and starts `name` 1 s from now.
+    // Fades the music out over 1 s and starts `name` 1 s from now, unless another
+    // change comes meanwhile.
     void changeBackGroundMusic(const std::string& name, float factor);
     void stopMusic();
     // Lowers the volume in ten equal steps at 0, d/10, ... 9d/10 and stops at the
@@ -210,4 +211,6 @@ public:
 
 private:
     float _defaultBgmVolume = 0.0f;
+    // Counts the changes of track; only the latest one's track starts.
+    unsigned _musicChange = 0;
 };

@@ -5,7 +5,12 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Constants/ObjectConstants.h"
+#include "Room/Closeup/Bed.h"
+#include "Room/Closeup/BoardView.h"
 #include "Room/Closeup/Door.h"
+#include "Room/Closeup/RocketDrawerView.h"
+#include "Room/Closeup/SheepView.h"
+#include "Room/Closeup/Sofa.h"
 #include "Room/Pad/BoardInput.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -33,12 +38,12 @@ std::string suffixed(const char* name, int n) { return name + Vantor::Common::to
 const std::vector<HomeLayer::Target>& HomeLayer::getTargets() {
     // A close-up joins the room here: its factory in place of the null one.
     static const std::vector<Target> targets = {
-        {FRONT, &HomeLayer::frontSofa, "Sofa", nullptr},
-        {FRONT, &HomeLayer::frontBed, "Bed", nullptr},
+        {FRONT, &HomeLayer::frontSofa, "Sofa", makeView<Sofa>},
+        {FRONT, &HomeLayer::frontBed, "Bed", makeView<Bed>},
         {FRONT, &HomeLayer::frontObj, "SpaceShuttle", nullptr},
-        {RIGHT, &HomeLayer::rightDrawer, "RocketDrawerView", nullptr},
-        {RIGHT, &HomeLayer::rightBed, "SheepView", nullptr},
-        {RIGHT, &HomeLayer::rightIce, "BoardView", nullptr},
+        {RIGHT, &HomeLayer::rightDrawer, "RocketDrawerView", makeView<RocketDrawerView>},
+        {RIGHT, &HomeLayer::rightBed, "SheepView", makeView<SheepView>},
+        {RIGHT, &HomeLayer::rightIce, "BoardView", makeView<BoardView>},
         {BACK, &HomeLayer::backAngel, "AngelView", nullptr},
         {BACK, &HomeLayer::backSweater, "SweaterDoor", nullptr},
         {BACK, &HomeLayer::backDrawer, "RainbowDrawerView", nullptr},

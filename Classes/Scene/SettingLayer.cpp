@@ -85,7 +85,9 @@ void SettingLayer::setSliderLabel(engine::Slider* slider) {
 
 void SettingLayer::snap(engine::Slider* slider) {
     setSliderLabel(slider);
-    slider->setPercent(roundDown(slider->getPercent()));
+    const int step = roundDown(slider->getPercent());
+    slider->setPercent(step);
+    (slider == _seSlider ? _seSnapped : _bgmSnapped) = step;
 }
 
 void SettingLayer::update(float) {
@@ -97,6 +99,7 @@ void SettingLayer::update(float) {
         audio->setMusicVolume(percent == 100 ? _musicFactor
                                              : _musicFactor * static_cast<float>(percent) / 100.0f);
     }
-    for (engine::Slider* slider : {_seSlider, _bgmSlider})
-        if (slider) snap(slider);
+    // A slider on the step it was last put on shows it already.
+    if (_seSlider && _seSlider->getPercent() != _seSnapped) snap(_seSlider);
+    if (_bgmSlider && _bgmSlider->getPercent() != _bgmSnapped) snap(_bgmSlider);
 }

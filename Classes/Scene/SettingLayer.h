@@ -47,4 +47,7 @@ private:
     engine::Node* _root = nullptr;
     engine::Widget* _closeButton = nullptr;
     float _musicFactor = 0.0f;
+    // The step each slider was last put on and labelled with; -1 before the first.
+    int _seSnapped = -1;
+    int _bgmSnapped = -1;
 };

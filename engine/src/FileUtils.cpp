@@ -171,7 +171,7 @@ bool FileUtils::atomicWrite(const uint8_t* data, size_t size, const std::string&
         log("FileUtils: cannot write '%s': %s", fullPath.c_str(), std::strerror(err));
         return false;
     }
-    forgetLookupsOf(fullPath);
+    forgetLookupsOf(fullPath, true);
     syncFolderOf(fullPath);
     return true;
 }
@@ -238,8 +238,8 @@ std::string FileUtils::moveAside(const std::string& fullPath, const std::string&
         err = injectedFault(Operation::RENAME, fullPath);
         if (err == 0 && ::rename(fullPath.c_str(), aside.c_str()) != 0) err = errno;
         if (err == 0) {
-            forgetLookupsOf(fullPath);
-            forgetLookupsOf(aside);
+            forgetLookupsOf(fullPath, false);
+            forgetLookupsOf(aside, true);
             syncFolderOf(aside);
             return aside;
         }
@@ -286,18 +286,77 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 void FileUtils::forgetLookups() {
     std::lock_guard<std::mutex> lock(_cacheMutex);
     _lookupCache.clear();
+    _folders.clear();
 }
 
-void FileUtils::forgetLookupsOf(const std::string& fullPath) {
+namespace {
+
+// One spelling per folder, so a written file finds the listing of its folder.
+std::string folderKey(const std::string& folder) {
+    std::string key = fs::path(folder).lexically_normal().string();
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    return key;
+}
+
+std::string lastPart(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void FileUtils::forgetLookupsOf(const std::string& fullPath, bool present) {
     // Only a name with the same last part can be answered by this file.
-    const std::string written = fs::path(fullPath).filename().string();
+    const std::string name = lastPart(fullPath);
     std::lock_guard<std::mutex> lock(_cacheMutex);
     for (auto it = _lookupCache.begin(); it != _lookupCache.end();) {
-        if (fs::path(it->first).filename().string() == written)
+        if (lastPart(it->first) == name)
             it = _lookupCache.erase(it);
         else
             ++it;
     }
+    const std::string folder = folderKey(fs::path(fullPath).parent_path().string());
+    for (auto& [path, listing] : _folders) {
+        if (listing.folder != folder) continue;
+        if (present)
+            listing.files.insert(name);
+        else
+            listing.files.erase(name);
+    }
+}
+
+namespace {
+
+// When a folder's entries last changed; 0 when it cannot be said.
+int64_t entriesChangedAt(const std::string& folder) {
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0) return 0;
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+const std::unordered_set<std::string>& FileUtils::filesIn(const std::string& folder, bool recheck) const {
+    auto known = _folders.find(folder);
+    if (known != _folders.end()) {
+        if (!recheck) return known->second.files;
+        ++_probes;
+        if (entriesChangedAt(folder) == known->second.changedAt) return known->second.files;
+    }
+    Listing& listing = _folders[folder];
+    listing.folder = folderKey(folder);
+    listing.files.clear();
+    ++_probes;
+    listing.changedAt = entriesChangedAt(folder);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // A link counts as what it leads to.
+        const fs::file_type type = it->symlink_status(ec).type();
+        if (type == fs::file_type::regular ||
+            (type == fs::file_type::symlink && isRegularFile(it->path().string())))
+            listing.files.insert(it->path().filename().string());
+    }
+    return listing.files;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -305,26 +364,27 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
     // The writable folder changes under us; only resource names are remembered.
     if (name.front() == '/') return isRegularFile(name) ? name : "";
-    {
-        std::lock_guard<std::mutex> lock(_cacheMutex);
-        auto it = _lookupCache.find(name);
-        if (it != _lookupCache.end()) return it->second;
-    }
-    std::string found = searchFor(name);
     std::lock_guard<std::mutex> lock(_cacheMutex);
-    _lookupCache.emplace(name, found);
-    return found;
+    auto it = _lookupCache.find(name);
+    if (it != _lookupCache.end()) return it->second;
+    return _lookupCache.emplace(name, searchFor(name)).first->second;
 }
 
+// Bare names are answered from one listing of each folder; names with a folder in
+// them are looked for on the disk. A name no listing holds has the folders checked
+// for entries put there since they were listed, by other means than ours.
 std::string FileUtils::searchFor(const std::string& name) const {
-    if (_searchPaths.empty()) {
-        std::string candidate = join(_resourceRoot, name);
-        return isRegularFile(candidate) ? candidate : "";
-    }
-    for (const std::string& path : _searchPaths) {
-        std::string folder = !path.empty() && path.front() == '/' ? path : join(_resourceRoot, path);
-        std::string candidate = join(folder, name);
-        if (isRegularFile(candidate)) return candidate;
+    const bool bare = name.find('/') == std::string::npos;
+    std::vector<std::string> folders;
+    if (_searchPaths.empty()) folders.push_back(_resourceRoot);
+    for (const std::string& path : _searchPaths)
+        folders.push_back(!path.empty() && path.front() == '/' ? path : join(_resourceRoot, path));
+    for (bool recheck : {false, true}) {
+        if (recheck && !bare) break;
+        for (const std::string& folder : folders) {
+            const bool holds = bare ? filesIn(folder, recheck).count(name) > 0 : isRegularFile(join(folder, name));
+            if (holds) return join(folder, name);
+        }
     }
     return "";
 }
@@ -373,7 +433,7 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
 
 bool FileUtils::removeFile(const std::string& fullPath) {
     if (::unlink(fullPath.c_str()) == 0) {
-        forgetLookupsOf(fullPath);
+        forgetLookupsOf(fullPath, false);
         return true;
     }
     // Removing what is already gone is not worth a line.

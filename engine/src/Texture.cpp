@@ -4,8 +4,6 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -32,11 +30,7 @@ Picture readPicture(const std::string& path) {
     if (path.empty()) return picture;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return picture;
-    picture.status = Picture::UNREADABLE;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return picture;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    bool ok = !in.bad() && Texture2D::readPictureSize(bytes, &picture.width, &picture.height);
+    const bool ok = Texture2D::readPictureSizeFromFile(path, &picture.width, &picture.height);
     picture.status = ok ? Picture::OK : Picture::UNREADABLE;
     return picture;
 }

@@ -86,8 +86,8 @@ TEST_F(FileUtilsTest, FirstSearchPathHoldingTheFileWinsAndDuplicatesAreKept) {
     EXPECT_EQ(fu->fullPathForFilename("both.txt"), dir.file("res/b/both.txt"));
 }
 
-// Each name is searched on the disk once; the answer holds until something it
-// depends on changes through the file utilities.
+// Each folder is listed once and each name's answer remembered: the answer holds
+// until something it depends on changes.
 TEST_F(FileUtilsTest, LookupsAreRememberedUntilThePathsOrTheFileChange) {
     put(dir.file("res/a/here.txt"), "a");
     fu->setSearchPaths({"res/a", "res/b", "res/a"});
@@ -96,36 +96,41 @@ TEST_F(FileUtilsTest, LookupsAreRememberedUntilThePathsOrTheFileChange) {
         EXPECT_EQ(fu->fullPathForFilename(name), expected) << name;
         return fu->getCounters().probes - before;
     };
-    EXPECT_EQ(probesFor("here.txt", dir.file("res/a/here.txt")), 1u);
-    EXPECT_EQ(probesFor("gone.txt", ""), 3u);
+    EXPECT_EQ(probesFor("here.txt", dir.file("res/a/here.txt")), 1u) << "res/a listed";
+    EXPECT_EQ(probesFor("also.txt", ""), 4u) << "res/b listed, then each folder checked for late entries";
     EXPECT_EQ(probesFor("here.txt", dir.file("res/a/here.txt")), 0u);
-    EXPECT_EQ(probesFor("gone.txt", ""), 0u) << "a miss is remembered too";
+    EXPECT_EQ(probesFor("also.txt", ""), 0u) << "a miss is remembered too";
 
-    // A file written or removed here is seen at once, first folder still winning.
+    // A file written, moved or removed here is seen at once, first folder still winning.
     ASSERT_TRUE(fu->createDirectory(dir.file("res/b")));
-    ASSERT_TRUE(fu->writeStringToFile("b", dir.file("res/b/gone.txt")));
-    EXPECT_EQ(probesFor("gone.txt", dir.file("res/b/gone.txt")), 2u);
-    ASSERT_TRUE(fu->createDirectory(dir.file("res/a/sub")));
-    ASSERT_TRUE(fu->writeStringToFile("a", dir.file("res/a/sub/gone.txt")));
-    EXPECT_EQ(fu->fullPathForFilename("sub/gone.txt"), dir.file("res/a/sub/gone.txt"));
-    EXPECT_EQ(probesFor("here.txt", dir.file("res/a/here.txt")), 0u) << "other names stay remembered";
+    ASSERT_TRUE(fu->writeStringToFile("b", dir.file("res/b/also.txt")));
+    EXPECT_EQ(probesFor("also.txt", dir.file("res/b/also.txt")), 0u);
+    ASSERT_TRUE(fu->writeStringToFile("a", dir.file("res/a/also.txt")));
+    EXPECT_EQ(probesFor("also.txt", dir.file("res/a/also.txt")), 0u);
+    EXPECT_EQ(fu->moveAside(dir.file("res/a/also.txt"), "old"), dir.file("res/a/also.txt.old"));
+    EXPECT_EQ(probesFor("also.txt", dir.file("res/b/also.txt")), 0u);
+    EXPECT_EQ(fu->fullPathForFilename("also.txt.old"), dir.file("res/a/also.txt.old"));
     ASSERT_TRUE(fu->removeFile(dir.file("res/a/here.txt")));
     EXPECT_EQ(fu->fullPathForFilename("here.txt"), "");
+    ASSERT_TRUE(fu->createDirectory(dir.file("res/a/sub")));
+    ASSERT_TRUE(fu->writeStringToFile("a", dir.file("res/a/sub/also.txt")));
+    EXPECT_EQ(fu->fullPathForFilename("sub/also.txt"), dir.file("res/a/sub/also.txt"));
+
+    // A file put there by other means is found by the first lookup of its name.
+    put(dir.file("res/b/put.txt"), "b");
+    EXPECT_EQ(fu->fullPathForFilename("put.txt"), dir.file("res/b/put.txt"));
 
     // New paths or a new root are searched afresh.
     put(dir.file("res/c/late.txt"), "c");
+    fu->setSearchPaths({"res/a"});
     EXPECT_EQ(fu->fullPathForFilename("late.txt"), "");
     fu->addSearchPath("res/c");
     EXPECT_EQ(fu->fullPathForFilename("late.txt"), dir.file("res/c/late.txt"));
     put(dir.file("other/res/a/late.txt"), "other");
     fu->setResourceRoot(dir.file("other"));
     EXPECT_EQ(fu->fullPathForFilename("late.txt"), dir.file("other/res/a/late.txt"));
-    fu->setSearchPaths({"res/c"});
-    EXPECT_EQ(fu->fullPathForFilename("late.txt"), "");
 
-    const FileUtils::Counters done = fu->getCounters();
-    EXPECT_EQ(done.writes, 2u);
-    EXPECT_GT(done.lookups, done.probes / 3);
+    EXPECT_EQ(fu->getCounters().writes, 3u);
 }
 
 TEST_F(FileUtilsTest, WithoutSearchPathsTheRootIsSearchedAndAbsoluteNamesAreUsedAsTheyAre) {

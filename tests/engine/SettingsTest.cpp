@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
+#include <vector>
 
 #include "TempDir.h"
 #include "engine/FileUtils.h"
@@ -114,6 +119,144 @@ TEST_F(SettingsTest, CorruptFileIsLoggedAndReadAsEmpty) {
     }
 }
 
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The settings file's lines as the store reads a damaged one: at LF or lone CR,
+// trimmed, without the comma between keys.
+std::vector<std::string> piecesOf(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    auto end = [&] {
+        const size_t first = piece.find_first_not_of(" \t");
+        piece = first == std::string::npos ? "" : piece.substr(first);
+        if (!piece.empty() && piece.back() == ',') piece.pop_back();
+        pieces.push_back(piece);
+        piece.clear();
+    };
+    for (char c : text) {
+        if (c == '\n' || c == '\r')
+            end();
+        else
+            piece += c;
+    }
+    end();
+    return pieces;
+}
+
+TEST_F(SettingsTest, ADamagedFileLosesAtMostItsDamagedKeysOverTwoLives) {
+    const char* const flags[] = {"initialSetting", "line", "isReview", "flg"};
+    Settings* s = Settings::getInstance();
+    s->setBoolForKey("initialSetting", true);
+    s->setBoolForKey("line", true);
+    s->setBoolForKey("isReview", false);
+    s->setBoolForKey("flg", false);
+    s->setIntegerForKey("bgm", 40);
+    s->setIntegerForKey("se", 0);
+    s->setIntegerForKey("touch", 123);
+    s->setIntegerForKey("time", 4567);
+    s->setIntegerForKey("hint", 3);
+    s->setIntegerForKey("backgroundAt", 1700000000);
+    const std::string path = dir.file(Settings::FILE_NAME);
+    const std::string golden = slurp(path);
+    const auto goldenValues = Settings::parse(golden).values;
+
+    enum Kind { TEXT, FOLDER, DANGLING_LINK, NO_READ_PERMISSION, HUGE };
+    struct Damage {
+        std::string name;
+        Kind kind;
+        std::string text;
+        const char* keptAs;
+    };
+    std::vector<Damage> damages;
+    auto text = [&](std::string name, std::string bytes, const char* keptAs = nullptr) {
+        damages.push_back({std::move(name), TEXT, std::move(bytes), keptAs});
+    };
+    for (size_t at = 0; at < golden.size(); at += 9) text("cut at " + std::to_string(at), golden.substr(0, at));
+    for (size_t at = 0; at < golden.size(); at += 5)
+        for (char bit : {'\x80', '\x01'}) {
+            std::string flipped = golden;
+            flipped[at] = static_cast<char>(flipped[at] ^ bit);
+            text("bit flipped at " + std::to_string(at), flipped);
+        }
+    text("byte-order mark", "\xEF\xBB\xBF" + golden);
+    std::string crOnly = golden;
+    std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+    text("CR only", crOnly);
+    std::vector<std::string> lines = piecesOf(golden);
+    auto joined = [](const std::vector<std::string>& pieces) {
+        std::string out;
+        for (const std::string& piece : pieces) out += piece + ",\n";
+        return out;
+    };
+    std::vector<std::string> shuffled = lines;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));
+    text("lines reordered", joined(shuffled));
+    std::vector<std::string> repeated = lines;
+    repeated.insert(repeated.begin() + 4, lines[2]);
+    text("lines repeated", joined(repeated));
+    std::vector<std::string> dropped = lines;
+    dropped.erase(dropped.begin() + 3);
+    dropped.erase(dropped.begin());
+    text("lines dropped", joined(dropped));
+    std::mt19937 random(5);
+    std::string garbage(golden.size(), '\0');
+    for (char& c : garbage) c = static_cast<char>(random() & 0xff);
+    text("garbage", garbage, "damaged");
+    text("garbage inside", golden.substr(0, 60) + garbage.substr(0, 30) + golden.substr(90), "damaged");
+    text("empty", "", "damaged");
+    damages.push_back({"a folder in its place", FOLDER, "", "unreadable"});
+    damages.push_back({"a dangling link in its place", DANGLING_LINK, "", "unreadable"});
+    damages.push_back({"no read permission", NO_READ_PERMISSION, golden, "unreadable"});
+    damages.push_back({"far too large", HUGE, "", "damaged"});
+
+    auto expectNothingLost = [&](const Damage& d, const char* life) {
+        Settings* store = Settings::getInstance();
+        const std::vector<std::string> pieces = d.kind == TEXT ? piecesOf(d.text) : std::vector<std::string>{};
+        const std::set<std::string> held(pieces.begin(), pieces.end());
+        for (const std::string& line : piecesOf(golden)) {
+            if (!held.count(line)) continue;
+            for (const auto& [key, value] : Settings::parse("{" + line + "}").values)
+                EXPECT_EQ(store->getStringForKey(key), value) << d.name << ", " << life << ": " << key;
+        }
+        for (const char* flag : flags)
+            if (store->getBoolForKey(flag)) {
+                EXPECT_EQ(goldenValues.at(flag), "true") << d.name << ", " << life;
+            }
+    };
+    engine::setLogEcho(false);
+    for (const Damage& d : damages) {
+        Settings::destroyInstance();
+        FileUtils::destroyInstance();
+        FileUtils::getInstance()->setWritablePath(dir.path());
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry);
+        if (d.kind == TEXT || d.kind == NO_READ_PERMISSION) writeFile(d.text);
+        if (d.kind == FOLDER) std::filesystem::create_directories(path);
+        if (d.kind == DANGLING_LINK) std::filesystem::create_symlink(path + ".gone", path);
+        if (d.kind == HUGE) std::filesystem::resize_file((writeFile("{"), path), Settings::MAX_FILE_SIZE + 1);
+        if (d.kind == NO_READ_PERMISSION)
+            FileUtils::getInstance()->setFaultInjector([&](FileUtils::Operation op, const std::string& p) {
+                return op == FileUtils::Operation::READ && p == path ? EACCES : 0;
+            });
+        expectNothingLost(d, "first life");
+        Settings::getInstance()->setIntegerForKey("extra", 1);
+        FileUtils::getInstance()->setFaultInjector(nullptr);
+        restart();
+        expectNothingLost(d, "second life");
+        EXPECT_EQ(Settings::getInstance()->getIntegerForKey("extra"), 1) << d.name;
+        const std::string aside = path + "." + (d.keptAs ? d.keptAs : "damaged");
+        if (d.keptAs) {
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside))) << d.name;
+        }
+        if ((d.kind == TEXT || d.kind == NO_READ_PERMISSION) && std::filesystem::exists(aside)) {
+            EXPECT_EQ(slurp(aside), d.text) << d.name;
+        }
+    }
+    engine::setLogEcho(true);
+}
+
 TEST_F(SettingsTest, HandWrittenValuesOfAnyJsonTypeAreRead) {
     writeFile(R"({"bgm": 50, "line": true, "hint": "7", "factor": 0.5, "odd": [1], "word": "abc"})");
     engine::LogCapture capture;
@@ -141,6 +284,48 @@ TEST_F(SettingsTest, FailedSaveIsReportedAndTheValueStaysReadable) {
     EXPECT_FALSE(s->flush());
     EXPECT_TRUE(capture.contains(Settings::FILE_NAME));
     EXPECT_EQ(s->getIntegerForKey("time"), 13);
+}
+
+// A full disk, then a folder that refuses renames with an unreadable file in it.
+TEST_F(SettingsTest, AFailedWriteIsReportedAndMadeAgainByTheNextOne) {
+    std::vector<int> failures;
+    Settings* s = Settings::getInstance();
+    s->setWriteFailureHandler([&](int error) { failures.push_back(error); });
+    int fault = ENOSPC;
+    FileUtils::getInstance()->setFaultInjector(
+        [&](FileUtils::Operation op, const std::string&) { return op == FileUtils::Operation::WRITE ? fault : 0; });
+    s->setIntegerForKey("bgm", 40);
+    EXPECT_EQ(failures, std::vector<int>{ENOSPC});
+    EXPECT_FALSE(std::filesystem::exists(dir.file(Settings::FILE_NAME)));
+    fault = 0;
+    s->setIntegerForKey("se", 70);
+    EXPECT_EQ(failures.size(), 1u);
+    s = restart();
+    EXPECT_EQ(s->getIntegerForKey("bgm"), 40);
+    EXPECT_EQ(s->getIntegerForKey("se"), 70);
+
+    const std::string path = dir.file(Settings::FILE_NAME);
+    const std::string before = slurp(path);
+    bool renames = false;
+    FileUtils::getInstance()->setFaultInjector([&](FileUtils::Operation op, const std::string& p) {
+        if (op == FileUtils::Operation::READ && p == path) return EIO;
+        return op == FileUtils::Operation::RENAME && !renames ? EROFS : 0;
+    });
+    engine::LogCapture capture;
+    s = restart();
+    EXPECT_TRUE(capture.contains(path + " cannot be read (Input/output error)"));
+    EXPECT_TRUE(capture.contains(path + " stays where it is and is not written over"));
+    s->setWriteFailureHandler([&](int error) { failures.push_back(error); });
+    s->setIntegerForKey("bgm", 10);
+    EXPECT_FALSE(s->flush());
+    EXPECT_EQ(failures, (std::vector<int>{ENOSPC, EROFS, EROFS}));
+    EXPECT_EQ(slurp(path), before);
+    EXPECT_EQ(s->getIntegerForKey("bgm"), 10);
+    renames = true;
+    EXPECT_TRUE(s->flush());
+    EXPECT_EQ(slurp(path + ".unreadable"), before);
+    FileUtils::getInstance()->setFaultInjector(nullptr);
+    EXPECT_EQ(restart()->getIntegerForKey("bgm"), 10);
 }
 
 }  // namespace

@@ -94,6 +94,16 @@ TEST_F(TextureCacheTest, PictureSizeIsReadFromTheFile) {
         EXPECT_EQ(texture->getName(), c.name);
         EXPECT_EQ(texture->getPath(), dir.file(std::string("res/Images/") + c.name));
     }
+
+    // Only the header is read: a picture with half a gigabyte after it (a hole on the
+    // disk, read as zeros) is sized as quickly as a small one.
+    put("huge.png", encode(Format::PNG, 6, 2));
+    std::filesystem::resize_file(dir.file("res/Images/huge.png"), 512u << 20);
+    int width = 0, height = 0;
+    EXPECT_TRUE(Texture2D::readPictureSizeFromFile(dir.file("res/Images/huge.png"), &width, &height));
+    EXPECT_EQ(width, 6);
+    EXPECT_EQ(height, 2);
+    EXPECT_FALSE(Texture2D::readPictureSizeFromFile(dir.file("res/Images/none.png"), &width, &height));
 }
 
 TEST_F(TextureCacheTest, OneTexturePerFileFoundByNameOrPath) {

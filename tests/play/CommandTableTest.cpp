@@ -38,6 +38,7 @@ TEST(CommandTableTest, BindsALineToItsCommandAndArguments) {
         {"tap Menu/Hint", "tap PATH", {"Menu/Hint"}, false},
         {"touch 320 568.5", "touch X Y", {"320", "568.5"}, false},
         {"drag 600 500 40 500 0.5", "drag X1 Y1 X2 Y2 SECONDS", {"600", "500", "40", "500", "0.5"}, false},
+        {"drag through 1.5 lock/5 lock/8  lock/2", "drag through SECONDS PATHS", {"1.5", "lock/5 lock/8  lock/2"}, false},
         {"wait 0", "wait SECONDS", {"0"}, false},
         {"restart", "restart", {}, false},
         {"save-from saves/seen", "save-from DIR", {"saves/seen"}, false},
@@ -51,6 +52,13 @@ TEST(CommandTableTest, BindsALineToItsCommandAndArguments) {
         {"expect not visible Cover", "expect visible PATH", {"Cover"}, true},
         {"expect host jumpUrl https://a.b/c", "expect host TEXT", {"jumpUrl https://a.b/c"}, false},
         {"host isJapan", "host provideIncentive|showFrameLayer|isJapan", {"isJapan"}, false},
+        {"repeat 3 touch 320 700", "repeat N COMMAND", {"3", "touch 320 700"}, false},
+        {"repeat 2 expect not condition 2003", "repeat N COMMAND", {"2", "expect not condition 2003"}, false},
+        {"dump board", "dump board", {}, false},
+        {"expect board row 0 0.12...", "expect board row N CELLS", {"0", "0.12..."}, false},
+        {"expect not blocks 0", "expect blocks N", {"0"}, true},
+        {"open minigame 2", "open minigame 1|2", {"2"}, false},
+        {"play falling-block", "play falling-block", {}, false},
         // Rows sharing their words: the one whose choices fit.
         {"host showAlert Two words", "host executeCpp|showAlert TEXT", {"showAlert", "Two words"}, false},
     };
@@ -78,6 +86,7 @@ TEST(CommandTableTest, RefusesLinesThatBreakTheirUsage) {
         {"tap", "usage: tap PATH"},
         {"tap a b", "usage: tap PATH"},
         {"tap a//b", "bad path"},
+        {"drag through 1 a b//c", "bad path \"b//c\""},
         {"touch 1", "usage: touch X Y"},
         {"touch 1 y", "Y must be a number"},
         {"wait -1", "SECONDS must not be negative"},
@@ -93,6 +102,12 @@ TEST(CommandTableTest, RefusesLinesThatBreakTheirUsage) {
                        "|showFrameLayer|isJapan) or host executeCpp|showAlert TEXT"},
         {"host showAlert", "usage: host executeCpp|showAlert TEXT"},
         {"expect not host", "usage: expect host TEXT"},
+        {"repeat 3", "usage: repeat N COMMAND"},
+        {"repeat x tap a", "N must be a whole number"},
+        {"repeat 3 fly away", "unknown command \"fly\""},
+        {"repeat 3 touch 1", "usage: touch X Y"},
+        {"repeat 2 save-from saves/a", "a set-up command cannot be repeated"},
+        {"open minigame 3", "1|2 expected"},
     };
     for (const auto& c : cases) {
         Call call;

@@ -62,6 +62,14 @@ TEST_F(PlayerRunTest, AFailedActionSaysWhy) {
         << played.err;
 }
 
+TEST_F(PlayerRunTest, ARepeatStopsAtTheFirstRepetitionThatFails) {
+    const Played played = play("repeat 4 wait 0.5\nrepeat 3 expect not log Finish\n");
+    EXPECT_EQ(played.status, play::Player::FAILED);
+    EXPECT_NE(played.err.find("s.txt:2: repeat 3 expect not log Finish\n  failed:   repetition 1 of 3: \"Finish\""),
+              std::string::npos)
+        << played.err;
+}
+
 TEST_F(PlayerRunTest, ANegatedCheckFailsWhenItHolds) {
     const Played played = play("expect not log Finish\n");
     EXPECT_EQ(played.status, play::Player::FAILED);

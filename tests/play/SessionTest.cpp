@@ -121,6 +121,18 @@ TEST_F(SessionTest, DragsMoveAFrameAtATimeAndEndWhereTheyWereSent) {
     EXPECT_EQ(director()->getFrameCount() - frames, 30u + play::Session::FRAMES_AFTER_TOUCH);
 }
 
+TEST_F(SessionTest, ADragThroughPointsSharesItsFramesByLengthAndEndsOnEachPoint) {
+    const unsigned long frames = director()->getFrameCount();
+    // 60 points right, then 30 up: two thirds of the 30 frames, then one third.
+    session.dragThrough({Vec2(310, 610), Vec2(370, 610), Vec2(370, 640)}, 0.5f);
+    ASSERT_EQ(overlayDoor->moves.size(), 30u);
+    EXPECT_FLOAT_EQ(overlayDoor->moves[19].x, 370);
+    EXPECT_FLOAT_EQ(overlayDoor->moves[19].y, 610);
+    EXPECT_FLOAT_EQ(overlayDoor->moves.back().y, 640);
+    EXPECT_EQ(overlayDoor->taps, 1);
+    EXPECT_EQ(director()->getFrameCount() - frames, 30u + play::Session::FRAMES_AFTER_TOUCH);
+}
+
 TEST_F(SessionTest, DumpPrintsTheTreeIndented) {
     std::ostringstream out;
     session.dump(out);

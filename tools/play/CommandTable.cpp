@@ -11,6 +11,7 @@
 #include "Host.h"
 #include "Monkey.h"
 #include "StateHash.h"
+#include "MiniGames.h"
 #include "PathResolver.h"
 #include "Game.h"
 #include "Session.h"
@@ -45,7 +46,7 @@ Placeholder kindOf(const std::string& token) {
         ((token[0] == 'X' || token[0] == 'Y') && token.size() == 2 && std::isdigit(static_cast<unsigned char>(token[1]))))
         return Placeholder::NUMBER;
     if (token == "PATH") return Placeholder::PATH;
-    if (token == "TEXT" || token == "VALUE") return Placeholder::REST;
+    if (token == "TEXT" || token == "VALUE" || token == "COMMAND" || token == "PATHS") return Placeholder::REST;
     return Placeholder::WORD;
 }
 
@@ -68,6 +69,18 @@ bool parseNumber(const std::string& text, float& value) {
     char* end = nullptr;
     value = std::strtof(text.c_str(), &end);
     return *end == '\0' && std::isfinite(value);
+}
+
+// A script line of its own, one that runs after launch.
+std::string misfitCommand(const std::string& value) {
+    const Script script = Script::parse(value);
+    if (script.lines().size() != 1) return "COMMAND must be one script line";
+    Call inner;
+    std::string error;
+    const Command* command = CommandTable::match(script.lines().front(), inner, error);
+    if (!command) return error;
+    if (command->kind == Command::Kind::SETUP) return "a set-up command cannot be repeated";
+    return "";
 }
 
 // Why the value does not fit the placeholder; "" when it does.
@@ -93,6 +106,12 @@ std::string misfit(const std::string& token, const std::string& value) {
     case Placeholder::PATH:
         return PathResolver::split(value).empty() ? "bad path \"" + value + "\" (names joined by /)" : "";
     case Placeholder::REST:
+        if (token == "PATHS") {
+            std::istringstream in(value);
+            for (std::string path; in >> path;)
+                if (PathResolver::split(path).empty()) return "bad path \"" + path + "\" (names joined by /)";
+        }
+        return token == "COMMAND" ? misfitCommand(value) : "";
     case Placeholder::WORD:
         return "";
     }
@@ -130,14 +149,20 @@ Outcome saveFrom(Session& session, const Call& call) {
     return session.copySave(call.args[0], error) ? Outcome::pass() : Outcome::fail(error);
 }
 
+// The visible node at `path`, or null and why not in `failure`.
+engine::Node* findVisible(Session& session, const std::string& path, Outcome& failure) {
+    if (engine::Node* node = session.find(path, Visibility::VISIBLE)) return node;
+    if (engine::Node* hidden = session.find(path, Visibility::ANY))
+        failure = Outcome::fail(path + " is not visible: " + PathResolver::whyHidden(hidden));
+    else
+        failure = Outcome::fail("no node at " + path + " (searched " + session.describeSearch() + ")");
+    return nullptr;
+}
+
 Outcome tap(Session& session, const Call& call) {
-    const std::string& path = call.args[0];
-    engine::Node* node = session.find(path, Visibility::VISIBLE);
-    if (!node) {
-        if (engine::Node* hidden = session.find(path, Visibility::ANY))
-            return Outcome::fail(path + " is not visible: " + PathResolver::whyHidden(hidden));
-        return Outcome::fail("no node at " + path + " (searched " + session.describeSearch() + ")");
-    }
+    Outcome failure;
+    engine::Node* node = findVisible(session, call.args[0], failure);
+    if (!node) return failure;
     float x = 0, y = 0;
     PathResolver::worldCentre(node, x, y);
     const std::string note = "at (" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) +
@@ -155,6 +180,23 @@ Outcome drag(Session& session, const Call& call) {
     session.drag(engine::Vec2(call.number(0), call.number(1)), engine::Vec2(call.number(2), call.number(3)),
                  call.number(4));
     return Outcome::pass();
+}
+
+// Every node found, visible, before the finger goes down.
+Outcome dragThrough(Session& session, const Call& call) {
+    std::istringstream in(call.args[1]);
+    std::vector<engine::Vec2> points;
+    for (std::string path; in >> path;) {
+        Outcome failure;
+        engine::Node* node = findVisible(session, path, failure);
+        if (!node) return failure;
+        float x = 0, y = 0;
+        PathResolver::worldCentre(node, x, y);
+        points.emplace_back(x, y);
+    }
+    if (points.size() < 2) return Outcome::fail("a drag goes through two nodes at least");
+    session.dragThrough(points, call.number(0));
+    return Outcome::pass("through " + std::to_string(points.size()) + " nodes");
 }
 
 Outcome wait(Session& session, const Call& call) {
@@ -209,6 +251,24 @@ Outcome key(Session& session, const Call& call) {
     if (key == "close") done = engine::Keyboard::close();
     session.stepFrames(Session::FRAMES_AFTER_TOUCH);
     return done ? Outcome::pass() : Outcome::fail("the " + key + " key changed nothing");
+}
+
+// Runs the line N times; the first repetition that fails ends it.
+Outcome repeat(Session& session, const Call& call) {
+    const Script script = Script::parse(call.args[1]);
+    Call inner;
+    std::string error;
+    const Command* command = CommandTable::match(script.lines().front(), inner, error);
+    if (!command) return Outcome::fail(error);
+    inner.line = call.line;
+    const int times = call.integer(0);
+    for (int n = 1; n <= times; ++n) {
+        Outcome outcome = command->run(session, inner);
+        if (outcome.passes(inner.negated)) continue;
+        return Outcome::fail("repetition " + std::to_string(n) + " of " + std::to_string(times) + ": " +
+                             (outcome.found.empty() ? "the check did not hold" : outcome.found));
+    }
+    return Outcome::pass();
 }
 
 Outcome dump(Session& session, const Call&) {
@@ -445,6 +505,11 @@ const std::vector<Command> COMMANDS = {
     {"touch X Y", "tap the screen at X Y (design points, origin bottom left)", Kind::ACTION, touch},
     {"drag X1 Y1 X2 Y2 SECONDS", "press at X1 Y1, move to X2 Y2 over SECONDS a frame at a time, release",
      Kind::ACTION, drag},
+    {"drag through SECONDS PATHS",
+     "press at the world centre of the first node of PATHS (paths as for tap, separated by spaces), move "
+     "through the centres of the others in order a frame at a time, the finger down throughout, SECONDS for "
+     "the whole way, and release on the last",
+     Kind::ACTION, dragThrough},
     {"wait SECONDS", "step the director SECONDS long at 60 frames a second", Kind::ACTION, wait},
     {"type TEXT", "type TEXT on the keyboard into the open text box, then step a few frames", Kind::ACTION, type},
     {"key return|delete|close",
@@ -469,9 +534,26 @@ const std::vector<Command> COMMANDS = {
      "foreground) with the invariants watched; they are written to monkey-SCRIPT-SEED.txt in the working "
      "folder as they run, a script replaying them that is kept when the run fails",
      Kind::ACTION, monkey},
+    {"repeat N COMMAND", "run COMMAND (one script line, a check included) N times; the first time it fails ends it",
+     Kind::ACTION, repeat},
+    {"open minigame 1|2",
+     "push the mini-game host over the play screen's top view as the phone's icons do: 1 the falling-block "
+     "game, 2 the tap-to-walk game",
+     Kind::ACTION, MiniGames::open},
+    {"dump board", "print the falling-block board, top row first (. empty, 0 1 2 colours), and the waiting block",
+     Kind::ACTION, MiniGames::dumpBoard},
+    {"play falling-block",
+     "play the falling-block game on the top view to its clear: for each waiting block the driver's solver "
+     "reads the board and picks a column, and a finger drags the block there and lets go; fails after 300 "
+     "drops or when no block comes",
+     Kind::ACTION, MiniGames::playFallingBlocks},
     {"scene splash|credit", "build the scene of this type and run it in place of the running one, with no transition",
      Kind::ACTION, startScene},
     {"expect scene title|game|clear|credit|splash", "the scene built last is of this type and has its content layer", Kind::CHECK, expectScene},
+    {"expect board row N CELLS",
+     "row N (0 the bottom, 8 the top) of the falling-block board reads CELLS: seven of . 0 1 2", Kind::CHECK,
+     MiniGames::expectBoardRow},
+    {"expect blocks N", "the falling-block board holds N blocks", Kind::CHECK, MiniGames::expectBlocks},
     {"expect visible PATH", "a node at PATH is visible with all its ancestors", Kind::CHECK, expectVisible},
     {"expect hidden PATH", "a node at PATH exists and it or an ancestor is hidden", Kind::CHECK, expectHidden},
     {"expect text PATH TEXT",

@@ -165,16 +165,26 @@ void Session::touch(const engine::Vec2& at) {
     stepFrames(FRAMES_AFTER_TOUCH);
 }
 
-void Session::drag(const engine::Vec2& from, const engine::Vec2& to, float seconds) {
+void Session::drag(const engine::Vec2& from, const engine::Vec2& to, float seconds) { dragThrough({from, to}, seconds); }
+
+void Session::dragThrough(const std::vector<engine::Vec2>& points, float seconds) {
+    if (points.empty()) return;
     const long frames = std::max(1L, std::lround(seconds * 60.0f));
-    deliverTouch([&] { engine::TouchInjector::began(from); });
-    for (long i = 1; i <= frames; ++i) {
-        stepFrames(1);
-        const float t = static_cast<float>(i) / static_cast<float>(frames);
-        const engine::Vec2 at(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-        deliverTouch([&] { engine::TouchInjector::moved(at); });
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i) length += points[i - 1].distance(points[i]);
+    engine::TouchInjector::began(points.front());
+    for (size_t i = 1; i < points.size(); ++i) {
+        const engine::Vec2 from = points[i - 1], to = points[i];
+        // Each stretch gets its share of the frames, and ends exactly on its point.
+        const float share = length > 0 ? from.distance(to) / length : 1.0f / static_cast<float>(points.size() - 1);
+        const long steps = std::max(1L, std::lround(static_cast<float>(frames) * share));
+        for (long k = 1; k <= steps; ++k) {
+            stepFrames(1);
+            const float t = static_cast<float>(k) / static_cast<float>(steps);
+            engine::TouchInjector::moved(engine::Vec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
+        }
     }
-    deliverTouch([&] { engine::TouchInjector::ended(to); });
+    engine::TouchInjector::ended(points.back());
     stepFrames(FRAMES_AFTER_TOUCH);
 }
 

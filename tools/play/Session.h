@@ -44,6 +44,9 @@ public:
     // Through the engine's touch dispatch, like a finger.
     void touch(const engine::Vec2& at);
     void drag(const engine::Vec2& from, const engine::Vec2& to, float seconds);
+    // Down on the first point, through the others in order a frame at a time (the
+    // frames shared by the stretches' lengths), the finger never lifted; up on the last.
+    void dragThrough(const std::vector<engine::Vec2>& points, float seconds);
 
     // Where a path is searched, top-most first: the open overlays, the play
     // screen's top room view, then the whole running scene.

@@ -91,7 +91,10 @@ void CloseUpLayer::leaveAfter(float blockSeconds, float delay, int views) {
 
 void CloseUpLayer::showBar(const engine::Node* parent, int number, int value, int pictures) const {
     engine::Widget* group = child(parent, Vantor::Common::to_string(number));
-    if (!group) return;
+    if (group) showNumbered(group, value, pictures);
+}
+
+void CloseUpLayer::showNumbered(const engine::Node* group, int value, int pictures) const {
     for (int k = 1; k <= pictures; ++k) setShown(child(group, Vantor::Common::to_string(k)), k == value);
 }
 

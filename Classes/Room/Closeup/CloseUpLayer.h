@@ -85,6 +85,9 @@ protected:
     void showBarHint(const engine::Node* parent, const std::array<int32_t, N>& values, int pictures) const {
         for (size_t n = 0; n < N; ++n) showBar(parent, static_cast<int>(n) + 1, values[n], pictures);
     }
+    // Of the pictures "1" to `pictures` of `group`, only the one whose number is
+    // `value` shows (none for a value off the range).
+    void showNumbered(const engine::Node* group, int value, int pictures) const;
     // A colour pad's values on swatches `prefix` + "1", "2", ... of `parent`, tinted
     // with the pad's palette.
     template <class List>

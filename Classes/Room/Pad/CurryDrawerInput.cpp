@@ -1,3 +1,7 @@
 #include "Room/Pad/CurryDrawerInput.h"
 
-bool CurryDrawerInput::isRequirementMet() const { return done(FIRST_GAME_CLEARED) && done(SECOND_GAME_CLEARED); }
+#include "Manager/ProgressManager.h"
+
+bool CurryDrawerInput::isRequirementMet() const {
+    return done(ProgressManager::FIRST_GAME_CLEARED) && done(ProgressManager::SECOND_GAME_CLEARED);
+}

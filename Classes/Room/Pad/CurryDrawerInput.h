@@ -16,9 +16,6 @@ public:
 
     static constexpr const char* LAYER_NAME = "CurryDrawerInput.csb";
     static constexpr int CONDITION = 2047;
-    // Both mini-games must be cleared before the lock takes its answer.
-    static constexpr int FIRST_GAME_CLEARED = 2003;
-    static constexpr int SECOND_GAME_CLEARED = 2004;
     static constexpr std::array<engine::Color3B, 7> PALETTE = {
         engine::Color3B(220, 220, 220),
         engine::Color3B(27, 67, 93),

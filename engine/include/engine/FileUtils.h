@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -28,9 +29,11 @@ public:
 
     // The full path of the first match of a bare name, an absolute path as it is
     // when it exists, or "" when nothing holds it. With no search paths the
-    // resource root itself is searched. Where a name was found, or that it was not,
-    // is remembered until the search paths or the root change, or a file of that
-    // name is written or removed here; files put there by other means are not seen.
+    // resource root itself is searched. Each folder is listed once, and where a name
+    // was found, or that it was not, is remembered, until the search paths or the
+    // root change; files written, moved or removed here are seen at once. A file put
+    // there by other means is found by the first lookup of its name that no listing
+    // answers.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 
@@ -68,8 +71,8 @@ public:
     };
     FileStamp getFileStamp(const std::string& fullPath) const;
 
-    // What this instance has done: names looked up, files probed on the disk for
-    // them, and whole-file writes made (failed ones included).
+    // What this instance has done: names looked up, disk probes made for them (a
+    // folder listed or a file looked at), and whole-file writes (failed ones included).
     struct Counters {
         uint64_t lookups = 0;
         uint64_t probes = 0;
@@ -108,11 +111,22 @@ private:
     bool isRegularFile(const std::string& path) const;
     std::string searchFor(const std::string& name) const;
     void forgetLookups();
-    void forgetLookupsOf(const std::string& fullPath);
+    // A file now stands at fullPath (present) or no longer does.
+    void forgetLookupsOf(const std::string& fullPath, bool present);
+    // The names of the files in a folder, listed once, or again when `recheck` finds
+    // its entries changed since (lock held).
+    const std::unordered_set<std::string>& filesIn(const std::string& folder, bool recheck) const;
     bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath);
     // Lookups and folder clean-ups may come from the picture loader's thread too.
     mutable std::mutex _cacheMutex;
     mutable std::unordered_map<std::string, std::string> _lookupCache;
+    struct Listing {
+        std::string folder;  // the folder's path in one spelling
+        int64_t changedAt = 0;
+        std::unordered_set<std::string> files;
+    };
+    // By the folder's path as the search paths make it.
+    mutable std::unordered_map<std::string, Listing> _folders;
     std::set<std::string> _cleanedFolders;
     mutable std::atomic<uint64_t> _lookups{0};
     mutable std::atomic<uint64_t> _probes{0};

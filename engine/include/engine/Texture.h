@@ -25,6 +25,8 @@ public:
 
     // Reads width and height from the bytes of a PNG, JPEG, BMP or GIF file.
     static bool readPictureSize(const std::vector<uint8_t>& bytes, int* width, int* height);
+    // The same from a file, reading only as far into it as its header goes.
+    static bool readPictureSizeFromFile(const std::string& path, int* width, int* height);
 
 private:
     friend class TextureCache;

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Common/Common.h"
 #include "Common/CsvData.h"
+#include "Manager/CsvManager.h"
 #include "TableTestFixture.h"
 #include "engine/Log.h"
 
@@ -232,6 +240,227 @@ TEST_F(CsvDataTest, ASavedCopyIsLaidOverTheResourceCopyByIdAndColumn) {
         EXPECT_EQ(overlay.parsed, c.parsed) << c.name;
         EXPECT_EQ(overlay.leftOut.size(), c.leftOut) << c.name << ": " << ::testing::PrintToString(overlay.leftOut);
     }
+}
+
+// How a player's save folder meets damage: what the file then holds, or what
+// stands in its place.
+struct Damage {
+    enum Kind { TEXT, EMPTY_FOLDER, DANGLING_LINK, NO_READ_PERMISSION, HUGE };
+    std::string name;
+    Kind kind = TEXT;
+    std::string text;              // the damaged bytes, for TEXT
+    const char* keptAs = nullptr;  // the tag of the copy kept aside, when one must be
+};
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::string plain = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text;
+    plain = Vantor::Common::replaceString(Vantor::Common::replaceString(plain, "\r\n", "\n"), "\r", "\n");
+    return Vantor::Common::splitString(plain, "\n");
+}
+
+std::string joinLines(const std::vector<std::string>& lines) { return Vantor::Common::joinStrings(lines, "\n"); }
+
+// Every kind of damage over one saved file's text.
+std::vector<Damage> damagesOf(const std::string& golden) {
+    std::vector<Damage> out;
+    auto text = [&](std::string name, std::string bytes, const char* keptAs = nullptr) {
+        out.push_back({std::move(name), Damage::TEXT, std::move(bytes), keptAs});
+    };
+    const std::vector<std::string> lines = linesOf(golden);
+    const size_t header = lines.front().size();
+    for (size_t at : {size_t(1), size_t(5), header - 1, header, header + 1, size_t(200), golden.size() / 2,
+                      golden.size() - 3, golden.size() - 1})
+        text("cut at " + std::to_string(at), golden.substr(0, at));
+    text("first line cut short", golden.substr(4));
+    std::vector<std::string> moved(lines.begin() + 1, lines.end());
+    moved.insert(moved.begin() + static_cast<long>(moved.size() / 2), lines.front());
+    text("first line moved", joinLines(moved));
+    text("first line garbage", "\x93\xfa,\x01\x7fq" + golden.substr(header));
+    text("byte-order mark", "\xEF\xBB\xBF" + golden);
+    text("CR only", Vantor::Common::replaceString(golden, "\n", "\r"));
+    text("CR LF", Vantor::Common::replaceString(golden, "\n", "\r\n"));
+    // Flips: high bit anywhere; low bit anywhere but a flag's digit, where it would be
+    // a real change no reader can tell.
+    const size_t stride = std::max<size_t>(golden.size() / 40, 1);
+    for (size_t at = 0; at < golden.size(); at += stride) {
+        std::string flipped = golden;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x80);
+        text("high bit flipped at " + std::to_string(at), flipped);
+        const bool flagDigit = (golden[at] == '0' || golden[at] == '1') && at > 0 && golden[at - 1] == ',' &&
+                               (at + 1 == golden.size() || golden[at + 1] == ',' || golden[at + 1] == '\n');
+        if (flagDigit) continue;
+        flipped = golden;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x01);
+        text("low bit flipped at " + std::to_string(at), flipped);
+    }
+    std::vector<std::string> dropped = lines;
+    for (size_t at : {size_t(30), size_t(11), size_t(10), size_t(3)})
+        if (at < dropped.size()) dropped.erase(dropped.begin() + static_cast<long>(at));
+    text("rows dropped", joinLines(dropped));
+    std::vector<std::string> repeated = lines;
+    repeated.insert(repeated.begin() + 20, lines[5]);
+    repeated.push_back(lines.back());
+    text("rows repeated", joinLines(repeated));
+    std::vector<std::string> shuffled = lines;
+    std::shuffle(shuffled.begin() + 1, shuffled.end(), std::mt19937(7));
+    text("rows reordered", joinLines(shuffled));
+    std::mt19937 random(11);
+    std::string garbage(golden.size(), '\0');
+    for (char& c : garbage) c = static_cast<char>(random() & 0xff);
+    text("garbage", garbage, "damaged");
+    text("garbage inside", golden.substr(0, 300) + garbage.substr(0, 40) + golden.substr(340));
+    text("empty", "", "damaged");
+    out.push_back({"a folder in its place", Damage::EMPTY_FOLDER, "", "unreadable"});
+    out.push_back({"a dangling link in its place", Damage::DANGLING_LINK, "", "unreadable"});
+    out.push_back({"no read permission", Damage::NO_READ_PERMISSION, golden, "unreadable"});
+    out.push_back({"many times a save's size", Damage::HUGE, "", "damaged"});
+    return out;
+}
+
+class SavedTableDamageTest : public TableTest {
+protected:
+    using Rows = std::map<std::string, CsvData::ValueMap>;
+
+    static Rows rowsOf(const std::string& text) {
+        const std::vector<std::string> lines = CsvData::decodeLines(text);
+        const Row keys = Vantor::Common::splitString(lines.front(), ",");
+        Rows rows;
+        for (size_t i = 1; i < lines.size(); ++i) {
+            const Row cells = Vantor::Common::splitString(lines[i], ",");
+            CsvData::ValueMap map;
+            for (size_t k = 0; k < keys.size() && k < cells.size(); ++k) map.emplace(keys[k], cells[k]);
+            rows.emplace(cells.front(), map);
+        }
+        return rows;
+    }
+
+    // A player part-way through: a pattern of flags set in every flag column.
+    std::string play(const std::string& name, const std::vector<std::string>& flags) {
+        CsvData* table = CsvManager::getInstance()->getCsvData(name);
+        const Row ids = table->getValues("id");
+        for (size_t i = 0; i < ids.size(); ++i)
+            for (size_t f = 0; f < flags.size(); ++f)
+                if ((i + f) % 3 != 1) table->setValue(ids[i], flags[f], "1");
+        EXPECT_TRUE(CsvManager::getInstance()->save(name));
+        return saved(name);
+    }
+
+    void damage(const Damage& d, const std::string& path) {
+        std::filesystem::remove(path);
+        switch (d.kind) {
+            case Damage::TEXT:
+            case Damage::NO_READ_PERMISSION:
+                writeFile(path, d.text);
+                break;
+            case Damage::EMPTY_FOLDER:
+                std::filesystem::create_directories(path);
+                break;
+            case Damage::DANGLING_LINK:
+                std::filesystem::create_symlink(path + ".gone", path);
+                break;
+            case Damage::HUGE:
+                std::filesystem::resize_file((writeFile(path, "id"), path), 32 << 20);
+                break;
+        }
+    }
+
+    // No row the damaged file still held whole is lost, nothing not done reads as
+    // done, and every row of the pack is there, in its place.
+    void expectNothingLost(const std::string& name, const std::vector<std::string>& flags, const std::string& golden,
+                           const Damage& d, const char* life) {
+        const std::string where = name + ", " + d.name + ", " + life;
+        CsvData* table = CsvManager::getInstance()->getCsvData(name);
+        const Rows goldenRows = rowsOf(golden);
+        const Rows pack = rowsOf(readFile(std::string(ESCAPE_RESOURCE_ROOT) + "/res/CsvData/" + name));
+        ASSERT_EQ(table->getCount(), static_cast<int>(pack.size())) << where;
+        const std::vector<std::string> damagedLines = d.kind == Damage::TEXT ? linesOf(d.text) : std::vector<std::string>{};
+        const std::set<std::string> held(damagedLines.begin(), damagedLines.end());
+        const std::vector<std::string> goldenLines = CsvData::decodeLines(golden);
+        const std::vector<std::string> rawLines = Vantor::Common::splitString(golden, "\n");
+        for (size_t i = 1; i < rawLines.size(); ++i) {
+            const std::string id = Vantor::Common::splitString(rawLines[i], ",").front();
+            if (held.count(rawLines[i])) {
+                EXPECT_EQ(table->getByID(id), goldenRows.at(id)) << where << ": row " << id;
+            }
+        }
+        for (const auto& [id, row] : goldenRows)
+            for (const std::string& flag : flags)
+                if (table->getValue(id, flag) != "0") {
+                    EXPECT_EQ(row.at(flag), "1") << where << ": " << id << " " << flag;
+                }
+    }
+};
+
+TEST_F(SavedTableDamageTest, ADamagedSaveLosesAtMostItsDamagedRowsOverTwoLives) {
+    const struct {
+        const char* name;
+        std::vector<std::string> flags;
+    } tables[] = {
+        {"Item.csv", {"isGet", "isUse"}},
+        {"Condition.csv", {"isComplate"}},
+        {"Hint.csv", {"isOpen"}},
+        {"Hint_English.csv", {"isOpen"}},
+    };
+    engine::setLogEcho(false);
+    for (const auto& t : tables) {
+        restart();
+        std::filesystem::remove(saveDir.file(t.name));
+        const std::string golden = play(t.name, t.flags);
+        const std::string path = saveDir.file(t.name);
+        for (const Damage& d : damagesOf(golden)) {
+            restart();
+            for (const auto& entry : std::filesystem::directory_iterator(saveDir.path())) std::filesystem::remove_all(entry);
+            damage(d, path);
+            if (d.kind == Damage::NO_READ_PERMISSION)
+                engine::FileUtils::getInstance()->setFaultInjector([&](engine::FileUtils::Operation op, const std::string& p) {
+                    return op == engine::FileUtils::Operation::READ && p == path ? EACCES : 0;
+                });
+            expectNothingLost(t.name, t.flags, golden, d, "first life");
+            CsvManager::getInstance()->saveAll();
+            restart();
+            expectNothingLost(t.name, t.flags, golden, d, "second life");
+            if (d.keptAs) {
+                const std::string aside = path + "." + d.keptAs;
+                EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside))) << t.name << ", " << d.name;
+                if (d.kind == Damage::TEXT || d.kind == Damage::NO_READ_PERMISSION) {
+                    EXPECT_EQ(readFile(aside), d.text) << t.name << ", " << d.name;
+                }
+            }
+        }
+    }
+    engine::setLogEcho(true);
+}
+
+// The folder refuses renames: an unreadable saved copy cannot be moved aside, so it
+// is never written over, until a later save can move it.
+TEST_F(CsvDataTest, AnUnreadableSavedCopyThatCannotBeMovedAsideIsNeverWrittenOver) {
+    writeResource("T.csv", "id,v\n1,0\n2,0");
+    const std::string path = saveDir.file("T.csv");
+    writeFile(path, "id,v\n1,1\n2,1");
+    bool renames = false;
+    engine::FileUtils::getInstance()->setFaultInjector([&](engine::FileUtils::Operation op, const std::string& p) {
+        if (op == engine::FileUtils::Operation::READ && p == path) return EACCES;
+        return op == engine::FileUtils::Operation::RENAME && !renames ? EPERM : 0;
+    });
+    engine::LogCapture log;
+    Table table = load("T.csv");
+    EXPECT_TRUE(log.contains("T.csv: the saved copy cannot be read (Permission denied)"));
+    EXPECT_TRUE(log.contains("T.csv: the saved copy stays where it is and is not written over"));
+    EXPECT_TRUE(log.contains("T.csv:デフォルトデータ"));
+    EXPECT_EQ(table->getValue("1", "v"), "0");
+
+    table->setValue("1", "v", "1");
+    EXPECT_FALSE(table->save());
+    EXPECT_TRUE(log.contains("T.csv: could not be saved"));
+    EXPECT_EQ(engine::FileUtils::getInstance()->getLastWriteError(), EPERM);
+    EXPECT_EQ(readFile(path), "id,v\n1,1\n2,1");
+
+    renames = true;
+    log.clear();
+    EXPECT_TRUE(table->save());
+    EXPECT_TRUE(log.contains("T.csv: the saved copy is kept as " + path + ".unreadable"));
+    EXPECT_EQ(readFile(path + ".unreadable"), "id,v\n1,1\n2,1");
+    EXPECT_EQ(readFile(path), "id,v\n1,1\n2,0");
 }
 
 TEST_F(CsvDataTest, AFailedSaveIsReportedAndKeepsTheOldCopy) {

@@ -1,8 +1,10 @@
 // Every screen, view and overlay the game has, created on the bundled pack in each
 // device language: a child lookup that finds nothing, a missing scene file or a
-// missing picture shows up in the log, and fails here instead of on a player.
+// missing picture shows up in the log, and fails here instead of on a player. And
+// every table of the pack, checked as a fresh install reads it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -10,11 +12,20 @@
 #include <vector>
 
 #include "FrameTestFixture.h"
+#include "Common/Common.h"
+#include "Common/CsvData.h"
 #include "Common/FrameLayer.h"
 #include "Common/Hint.h"
 #include "Common/KeyBoardLayer.h"
 #include "Common/LineAt.h"
 #include "Manager/MemoManager.h"
+#include "Phone/CoinInsertLayer.h"
+#include "Phone/GameAdLayer.h"
+#include "Phone/GameLayer.h"
+#include "Phone/GameMachineLayer.h"
+#include "Phone/PineappleStore.h"
+#include "Phone/SmartPhoneLayer.h"
+#include "Phone/StoreInput.h"
 #include "Room/Pad/CrocodileDrawerBottomInput.h"
 #include "Room/Pad/CrocodileDrawerCenterInput.h"
 #include "Room/Pad/CurryDrawerInput.h"
@@ -25,6 +36,39 @@
 #include "Room/Pad/SoftCreamInput.h"
 #include "Room/Closeup/Door.h"
 #include "Room/Closeup/DoorMivo.h"
+#include "Room/Closeup/Sofa.h"
+#include "Room/Closeup/SofaDrawer.h"
+#include "Room/Closeup/Range.h"
+#include "Room/Closeup/SofaTrain.h"
+#include "Room/Closeup/SofaCar.h"
+#include "Room/Closeup/PinkBottle.h"
+#include "Room/Closeup/Bed.h"
+#include "Room/Closeup/BedBolt.h"
+#include "Room/Closeup/BedTrain.h"
+#include "Room/Closeup/RemoconBlue.h"
+#include "Room/Closeup/BedMoon.h"
+#include "Room/Closeup/RocketDrawerView.h"
+#include "Room/Closeup/RocketDrawer.h"
+#include "Room/Closeup/RocketCarrot.h"
+#include "Room/Closeup/BlueCar.h"
+#include "Room/Closeup/SheepView.h"
+#include "Room/Closeup/SheepDrawer.h"
+#include "Room/Closeup/SheepCoin.h"
+#include "Room/Closeup/SheepBolt.h"
+#include "Room/Closeup/Sheep.h"
+#include "Room/Closeup/BoardView.h"
+#include "Room/Closeup/SoftCreamView.h"
+#include "Room/Closeup/SoftCreamLeft.h"
+#include "Room/Closeup/SoftCreamRight.h"
+#include "Room/Closeup/SoftCream.h"
+#include "Room/Closeup/SoftCreamTrain.h"
+#include "Room/Pad/BoardInput.h"
+#include "Room/Pad/RainbowDrawerTopInput.h"
+#include "Room/Pad/SofaDrawerInput.h"
+#include "Room/Pad/RangeInput.h"
+#include "Room/Pad/RocketDrawerInput.h"
+#include "Room/Pad/SheepDrawerInputView.h"
+#include "Room/Pad/SheepDrawerInput.h"
 #include "Scene/BonusListLayer.h"
 #include "Scene/GameScene.h"
 #include "Scene/MemoLayer.h"
@@ -102,6 +146,40 @@ const Case CASES[] = {
     {"HomeLayer", SceneManager::GAME, [] { return overlay(HomeLayer::create()); }},
     {"SampleLayer", SceneManager::GAME, [] { return view(SampleLayer::create()); }},
     {"Door", SceneManager::GAME, [] { return view(Door::create()); }},
+    {"Sofa", SceneManager::GAME, [] { return view(Sofa::create()); }},
+    {"SofaDrawer", SceneManager::GAME, [] { return view(SofaDrawer::create()); }},
+    {"Range", SceneManager::GAME, [] { return view(Range::create()); }},
+    {"SofaTrain", SceneManager::GAME, [] { return view(SofaTrain::create()); }},
+    {"SofaCar", SceneManager::GAME, [] { return view(SofaCar::create()); }},
+    {"PinkBottle", SceneManager::GAME, [] { return view(PinkBottle::create()); }},
+    {"Bed", SceneManager::GAME, [] { return view(Bed::create()); }},
+    {"BedBolt", SceneManager::GAME, [] { return view(BedBolt::create()); }},
+    {"BedTrain", SceneManager::GAME, [] { return view(BedTrain::create()); }},
+    {"RemoconBlue", SceneManager::GAME, [] { return view(RemoconBlue::create()); }},
+    {"BedMoon", SceneManager::GAME, [] { return view(BedMoon::create()); }},
+    {"RocketDrawerView", SceneManager::GAME, [] { return view(RocketDrawerView::create()); }},
+    {"RocketDrawer", SceneManager::GAME, [] { return view(RocketDrawer::create()); }},
+    {"RocketCarrot", SceneManager::GAME, [] { return view(RocketCarrot::create()); }},
+    {"BlueCar", SceneManager::GAME, [] { return view(BlueCar::create()); }},
+    {"SheepView", SceneManager::GAME, [] { return view(SheepView::create()); }},
+    {"SheepDrawer", SceneManager::GAME, [] { return view(SheepDrawer::create()); }},
+    {"SheepCoin", SceneManager::GAME, [] { return view(SheepCoin::create()); }},
+    {"SheepBolt", SceneManager::GAME, [] { return view(SheepBolt::create()); }},
+    {"Sheep", SceneManager::GAME, [] { return view(Sheep::create()); }},
+    {"BoardView", SceneManager::GAME, [] { return view(BoardView::create()); }},
+    {"SoftCreamView", SceneManager::GAME, [] { return view(SoftCreamView::create()); }},
+    {"SoftCreamLeft", SceneManager::GAME, [] { return view(SoftCreamLeft::create()); }},
+    {"SoftCreamRight", SceneManager::GAME, [] { return view(SoftCreamRight::create()); }},
+    {"SoftCream", SceneManager::GAME, [] { return view(SoftCream::create()); }},
+    {"SoftCreamTrain", SceneManager::GAME, [] { return view(SoftCreamTrain::create()); }},
+    {"BoardInput", SceneManager::GAME, [] { return view(BoardInput::create()); }},
+    {"RainbowDrawerTopInput", SceneManager::GAME, [] { return view(RainbowDrawerTopInput::create()); }},
+    {"SofaDrawerInput", SceneManager::GAME, [] { return view(SofaDrawerInput::create()); }},
+    {"RangeInput", SceneManager::GAME, [] { return view(RangeInput::create()); }},
+    {"RocketDrawerInput", SceneManager::GAME, [] { return view(RocketDrawerInput::create()); }},
+    {"SheepDrawerInputView", SceneManager::GAME, [] { return view(SheepDrawerInputView::create()); }},
+    {"SheepDrawerInput", SceneManager::GAME,
+     [] { return view(SheepDrawerInput::createWithIndex(0)) && view(SheepDrawerInput::createWithIndex(2)); }},
     {"DoorMivo", SceneManager::GAME, [] { return view(DoorMivo::create()); }},
     {"DoorInput", SceneManager::GAME, [] { return view(DoorInput::create()); }},
     {"GreenBoxInput", SceneManager::GAME, [] { return view(GreenBoxInput::create()); }},
@@ -109,6 +187,15 @@ const Case CASES[] = {
     {"CurryDrawerInput", SceneManager::GAME, [] { return view(CurryDrawerInput::create()); }},
     {"CrocodileDrawerBottomInput", SceneManager::GAME, [] { return view(CrocodileDrawerBottomInput::create()); }},
     {"CrocodileDrawerCenterInput", SceneManager::GAME, [] { return view(CrocodileDrawerCenterInput::create()); }},
+    // With its lock, the pattern unsolved.
+    {"SmartPhoneLayer", SceneManager::GAME, [] { return view(SmartPhoneLayer::create()); }},
+    {"StoreInput", SceneManager::GAME, [] { return view(StoreInput::create()); }},
+    {"PineappleStore", SceneManager::GAME, [] { return view(PineappleStore::create()); }},
+    {"GameAdLayer", SceneManager::GAME, [] { return overlay(GameAdLayer::create()); }},
+    {"FirstGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(1)); }},
+    {"SecondGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(2)); }},
+    {"GameMachineLayer", SceneManager::GAME, [] { return view(GameMachineLayer::create()); }},
+    {"CoinInsertLayer", SceneManager::GAME, [] { return view(CoinInsertLayer::create()); }},
     {"FrameLayer", SceneManager::GAME,
      [] {
          return overlay(FrameLayer::createWithText(FrameLayer::YES_NO_BUTTONS, "?", FrameLayer::fileName::HINT)) &&
@@ -191,3 +278,96 @@ INSTANTIATE_TEST_SUITE_P(
                                                                         : "_English";
         return std::string(CASES[std::get<0>(info.param)].name) + suffix;
     });
+
+namespace {
+
+// What a table of the pack must be, so that no player's first launch meets a damaged
+// one: a fresh install's flags, every id in its place, every cell readable.
+std::vector<std::string> packTableProblems(const std::string& name, const std::string& text) {
+    using Vantor::Common::splitString;
+    std::vector<std::string> problems;
+    auto problem = [&](const std::string& what) { problems.push_back(name + ": " + what); };
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) problem("starts with a byte-order mark");
+    if (text.find('\r') != std::string::npos) problem("holds a carriage return");
+    if (!text.empty() && text.back() == '\n') problem("ends with a line break");
+    const std::vector<std::string> lines = CsvData::decodeLines(text);
+    const CsvData::Row keys = splitString(lines.front(), ",");
+    std::vector<CsvData::Row> rows;
+    for (size_t i = 1; i < lines.size(); ++i) rows.push_back(splitString(lines[i], ","));
+    if (rows.empty()) problem("has no rows");
+    // Read as its own saved copy, a sound table loses nothing.
+    const CsvData::Overlay self = CsvData::layOver(keys, rows, text);
+    for (const std::string& left : self.leftOut) problem(left);
+    if (name == "FileName.csv") return problems;
+
+    const struct {
+        const char* name;
+        int first, last;
+    } ranges[] = {{"Item.csv", 1001, 1108}, {"Condition.csv", 2001, 2106}, {"Hint.csv", 3001, 3999},
+                  {"Hint_English.csv", 3001, 3999}};
+    int expected = 0, last = 0;
+    for (const auto& r : ranges)
+        if (name == r.name) expected = r.first, last = r.last;
+    if (keys.front() != "id") problem("its first column is not id");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const CsvData::Row& row = rows[i];
+        const std::string where = "row " + std::to_string(i + 1);
+        if (row.size() != keys.size()) problem(where + " has " + std::to_string(row.size()) + " cells");
+        if (row.front() != std::to_string(expected + static_cast<int>(i)) || expected + static_cast<int>(i) > last)
+            problem(where + " has id \"" + row.front() + "\" out of its place");
+        std::vector<std::string> conditionIds, conditionKeys;
+        for (size_t k = 1; k < keys.size() && k < row.size(); ++k) {
+            if (keys[k] == "isGet" || keys[k] == "isUse" || keys[k] == "isComplate" || keys[k] == "isOpen") {
+                if (row[k] != "0") problem(where + ": " + keys[k] + " is \"" + row[k] + "\", not a fresh install's 0");
+            }
+            if (keys[k] == "conditionId") conditionIds = splitString(row[k], "|");
+            if (keys[k] == "conditionKey") conditionKeys = splitString(row[k], "|");
+        }
+        if (conditionIds.size() != conditionKeys.size()) problem(where + ": a key for each condition id");
+        for (const std::string& id : conditionIds)
+            if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos)
+                problem(where + ": condition id \"" + id + "\"");
+    }
+    return problems;
+}
+
+std::string packFile(const std::string& name) {
+    std::ifstream in(std::string(ESCAPE_RESOURCE_ROOT) + "/res/CsvData/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const char* const PACK_TABLES[] = {"Item.csv", "Condition.csv", "Hint.csv", "Hint_English.csv", "FileName.csv"};
+
+}  // namespace
+
+TEST(ResourcePackTables, EveryTableIsSoundAsAFreshInstallReadsIt) {
+    for (const char* name : PACK_TABLES) {
+        const std::string text = packFile(name);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_EQ(packTableProblems(name, text), std::vector<std::string>{});
+    }
+}
+
+// The check itself: each kind of damage to a pack table is caught.
+TEST(ResourcePackTables, ADamagedTableIsCaught) {
+    using Vantor::Common::replaceString;
+    const std::string items = packFile("Item.csv");
+    const std::string hints = packFile("Hint.csv");
+    const struct {
+        const char* what;
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"byte-order mark", "Item.csv", "\xEF\xBB\xBF" + items},
+        {"CR LF", "Item.csv", replaceString(items, "\n", "\r\n")},
+        {"final line break", "Item.csv", items + "\n"},
+        {"cut in a row", "Item.csv", items.substr(0, items.size() - 2)},
+        {"a row missing", "Item.csv", replaceString(items, "1050,0,0\n", "")},
+        {"rows swapped", "Item.csv", replaceString(replaceString(items, "1002,0,0", "x"), "1001,0,0", "1002,0,0")},
+        {"a flag already set", "Item.csv", replaceString(items, "1007,0,0", "1007,1,0")},
+        {"a cell that is not text", "Item.csv", replaceString(items, "1007,0,0", "1007,0,\xff")},
+        {"a condition id without its key", "Hint.csv", replaceString(hints, "2031,isComplate", "2031|1001,isComplate")},
+        {"column names damaged", "Hint.csv", replaceString(hints, "id,text", "id;text")},
+    };
+    for (const auto& c : cases) EXPECT_NE(packTableProblems(c.name, c.text), std::vector<std::string>{}) << c.what;
+}

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "../Common/TableTestFixture.h"
 #include "Common/CsvData.h"
+#include "Common/SaveAlert.h"
 #include "Manager/CsvManager.h"
 #include "engine/Log.h"
 #include "engine/SaveQueue.h"
@@ -126,6 +128,40 @@ TEST_F(CsvManagerTest, ForwardedChangesAndAFailedSave) {
     engine::LogCapture log;
     EXPECT_FALSE(tables()->save("Item.csv"));
     EXPECT_TRUE(log.contains("Item.csv: could not be saved"));
+}
+
+// A full disk, then a read-only folder: the player hears of it once, plays on, and
+// the next save that can land writes what the failed ones could not.
+TEST_F(CsvManagerTest, AFailedWriteIsMadeAgainAtTheNextSaveAndThePlayerIsToldOnce) {
+    SaveAlert::resetForTests();
+    const auto& alerts = engine::Application::getInstance()->getAlerts();
+    const size_t before = alerts.size();
+    int fault = ENOSPC;
+    engine::FileUtils::getInstance()->setFaultInjector(
+        [&](engine::FileUtils::Operation op, const std::string&) { return op == engine::FileUtils::Operation::WRITE ? fault : 0; });
+    CsvData* items = tables()->getCsvData("Item.csv");
+    items->setValue("1001", "isGet", "1");
+    engine::LogCapture log;
+    tables()->saveAll();
+    EXPECT_TRUE(log.contains("Item.csv: could not be saved"));
+    EXPECT_FALSE(exists(saveDir.file("Item.csv")));
+    ASSERT_EQ(alerts.size(), before + 1);
+    EXPECT_EQ(alerts.back().message, SaveAlert::message(ENOSPC));
+
+    fault = 0;
+    tables()->saveAll();
+    EXPECT_EQ(saved("Item.csv").substr(0, 24), "id,isGet,isUse\n1001,1,0\n");
+
+    fault = EROFS;
+    items->setValue("1002", "isGet", "1");
+    EXPECT_FALSE(tables()->save("Item.csv"));
+    tables()->saveAll();
+    EXPECT_EQ(alerts.size(), before + 1);
+    EXPECT_EQ(saved("Item.csv").substr(0, 24), "id,isGet,isUse\n1001,1,0\n");
+    fault = 0;
+    tables()->saveAll();
+    EXPECT_EQ(saved("Item.csv").substr(0, 33), "id,isGet,isUse\n1001,1,0\n1002,1,0\n");
+    SaveAlert::resetForTests();
 }
 
 // A save cut short by the process dying must leave each table whole: the old

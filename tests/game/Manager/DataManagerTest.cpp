@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 
 #include "../Common/TableTestFixture.h"
+#include "Common/SaveAlert.h"
 #include "Manager/DataManager.h"
 #include "engine/Settings.h"
 
@@ -37,6 +39,41 @@ TEST_F(DataManagerTest, ChosenValuesSurviveARestart) {
     EXPECT_EQ(data()->getBgmVolume(), 0);
     EXPECT_EQ(data()->getSeVolume(), 35);
     EXPECT_TRUE(data()->isShowLineAt());
+}
+
+// A damaged settings file lost the first-launch flag and one volume, and kept the
+// other: the kept choice stays, the lost one starts again at 100.
+TEST_F(DataManagerTest, AVolumeKeptFromADamagedFileSurvivesTheFirstLaunchStep) {
+    writeFile(saveDir.file(engine::Settings::FILE_NAME), "{\n  \"bgm\": \"0\",\n  \"hint\": \"2\",\n  \"initialSet");
+    EXPECT_EQ(data()->getBgmVolume(), 0);
+    EXPECT_EQ(data()->getSeVolume(), 100);
+    EXPECT_TRUE(data()->isInitialSetting());
+    EXPECT_EQ(data()->getHintCount(), 2);
+    restart();
+    EXPECT_EQ(data()->getBgmVolume(), 0);
+    EXPECT_EQ(data()->getSeVolume(), 100);
+}
+
+// A settings write that fails tells the player as a failed table save does: once.
+TEST_F(DataManagerTest, AFailedSettingsWriteTellsThePlayerOnce) {
+    SaveAlert::resetForTests();
+    data();
+    const auto& alerts = engine::Application::getInstance()->getAlerts();
+    const size_t before = alerts.size();
+    engine::FileUtils::getInstance()->setFaultInjector([](engine::FileUtils::Operation op, const std::string&) {
+        return op == engine::FileUtils::Operation::WRITE ? EROFS : 0;
+    });
+    data()->saveTime(30);
+    data()->saveTouchCount(5);
+    ASSERT_EQ(alerts.size(), before + 1);
+    EXPECT_EQ(alerts.back().message, SaveAlert::message(EROFS));
+    EXPECT_EQ(data()->getTime(), 30);
+    engine::FileUtils::getInstance()->setFaultInjector(nullptr);
+    data()->saveHintCount(1);
+    restart();
+    EXPECT_EQ(data()->getTime(), 30);
+    EXPECT_EQ(data()->getTouchCount(), 5);
+    SaveAlert::resetForTests();
 }
 
 TEST_F(DataManagerTest, EachValueLivesUnderItsKey) {

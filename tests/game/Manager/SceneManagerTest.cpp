@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../Common/FrameTestFixture.h"
+#include "../Room/RoomTestFixture.h"
+#include "Phone/GameLayer.h"
+#include "Phone/SecondGameLayer.h"
+#include "Room/SampleLayer.h"
 #include "Common/BaseLayer.h"
 #include "engine/ClippingNode.h"
 #include "engine/Log.h"
@@ -165,6 +169,43 @@ TEST_F(SceneManagerTest, GravityAndSpeedGoToThePhysicsSceneBuiltLast) {
     engine::PhysicsWorld* world = director()->getRunningScene()->getPhysicsWorld();
     EXPECT_EQ(world->getGravity(), Vec2(0, -300));
     EXPECT_EQ(world->getSpeed(), 2.5f);
+}
+
+using SceneManagerContactTest = RoomTest;
+
+// A body of the walker's game's falling kind dropped onto the walker: the game
+// fades it and holds input when it hears of the contact.
+TEST_F(SceneManagerContactTest, ContactsReachTheMiniGameHostOnlyWhileItIsTheTopView) {
+    GameScene* scene = runGameScene();
+    stepFor(0.1f);
+    GameLayer* host = GameLayer::createWithItemType(GameLayer::SECOND_GAME);
+    scene->addObjectLayer(host);
+    auto* game = static_cast<SecondGameLayer*>(host->getGame());
+    stepFor(0.5f);
+    auto drop = [game] {
+        engine::Node* object = engine::Node::create();
+        object->setContentSize(engine::Size(40, 40));
+        object->setAnchorPoint(Vec2(0.5f, 0.5f));
+        object->setPosition(0, 200);
+        object->setTag(SecondGameLayer::FALLING_TAG);
+        game->setupObejct(object, SecondGameLayer::Category::ENEMY, SecondGameLayer::Collision::ENEMY,
+                          SecondGameLayer::Contact::ENEMY);
+        game->getObj()->addChild(object);
+        return object;
+    };
+    for (bool onTop : {false, true}) {
+        SampleLayer* above = onTop ? nullptr : SampleLayer::create();
+        if (above) scene->addObjectLayer(above);
+        engine::Node* object = drop();
+        stepFor(3.0f);
+        EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker() != nullptr, onTop) << onTop;
+        EXPECT_EQ(object->getOpacity() < 255, onTop) << onTop;
+        if (above) {
+            scene->removeObjectLayer();
+            object->removeFromParent();
+            stepFor(0.2f);
+        }
+    }
 }
 
 }  // namespace

@@ -170,6 +170,22 @@ TEST_F(SoundManagerTest, ChangingTheMusicStopsTheOldTrackAtNineTenthsAndStartsTh
     EXPECT_FLOAT_EQ(audio()->getMusicVolume(), 0.15f);
 }
 
+// A change soon after another (leaving a mini-game the moment it opened): the
+// first track must not start in the gap and keep the second from playing.
+TEST_F(SoundManagerTest, TheLaterOfTwoChangesIsTheMusicThatPlays) {
+    for (float gap : {0.0f, 0.05f, 0.1f, 0.5f, 0.95f}) {
+        audio()->stopMusic();
+        sound()->play(Sounds::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
+        sound()->changeBackGroundMusic(Sounds::BGM_MINI_GAME_1, SoundManager::BGM_MINI_GAME_VOLUME);
+        stepFor(gap);
+        sound()->changeBackGroundMusic(Sounds::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
+        stepFor(3.0f);
+        EXPECT_TRUE(audio()->isMusicPlaying()) << gap;
+        EXPECT_EQ(audio()->getMusicName(), "bgm_game.mp3") << gap;
+        EXPECT_FLOAT_EQ(audio()->getMusicVolume(), 0.2f) << gap;
+    }
+}
+
 TEST_F(SoundManagerTest, WithoutACurrentSceneAFadeOutStopsAtOnceAndADelayedEffectIsDropped) {
     director()->replaceScene(SceneManager::getInstance()->scene(99));
     stepFor(0.1f);

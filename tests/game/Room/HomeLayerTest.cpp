@@ -404,13 +404,13 @@ TEST_F(HomeLayerPlayTest, ATapOnATargetWhileTheWallSlidesIsSwallowed) {
     engine::Node* bed = child(RIGHT, "bed");
     // Where the sheep pen will stand once the wall is in.
     const Vec2 at = centreOf(bed) - Vec2(room->getPoints().at(RIGHT)->getPositionX(), 0);
-    engine::LogCapture log;
     stepFor(0.1f);
     tap(at);
-    EXPECT_EQ(log.count("SheepView"), 0u);
+    EXPECT_EQ(game->getObjectLayers().size(), 1u);
     stepFor(0.2f);
     tap(at);
-    EXPECT_EQ(log.count("SheepView"), 1u);
+    ASSERT_EQ(game->getObjectLayers().size(), 2u);
+    EXPECT_EQ(game->getObjectLayers().back()->getTypeName(), "SheepView");
 }
 
 }  // namespace

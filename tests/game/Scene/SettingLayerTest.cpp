@@ -98,6 +98,28 @@ TEST_F(SettingLayerTest, ADraggedSliderStopsOnItsStep) {
     EXPECT_EQ(label(layer->getSeSlider()), "50 %");
 }
 
+// A frame relabels a slider only when its value moved; the two log lines of the
+// volumes come every frame all the same.
+TEST_F(SettingLayerTest, AFrameRelabelsOnlyASliderWhoseValueMoved) {
+    SettingLayer* layer = open(70, 40);
+    director()->step();
+    engine::Slider* se = layer->getSeSlider();
+    engine::Slider* bgm = layer->getBgmSlider();
+    se->getChildByName<engine::Text*>("label")->setString("kept");
+    bgm->getChildByName<engine::Text*>("label")->setString("kept");
+    engine::LogCapture log;
+    stepFor(0.5f);
+    EXPECT_EQ(label(se), "kept");
+    EXPECT_EQ(label(bgm), "kept");
+    EXPECT_EQ(log.count(" default"), 30u);
+
+    se->setPercent(33);
+    director()->step();
+    EXPECT_EQ(label(se), "30 %");
+    EXPECT_EQ(se->getPercent(), 30);
+    EXPECT_EQ(label(bgm), "kept");
+}
+
 TEST_F(SettingLayerTest, TheMusicFollowsItsSliderAtOnceAsAShareOfTheTracksFactor) {
     struct Case {
         int percent;

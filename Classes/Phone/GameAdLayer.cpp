@@ -1,0 +1,43 @@
+#include "Phone/GameAdLayer.h"
+
+#include <string>
+
+#include "Common/ChildLookup.h"
+#include "Common/DeviceLanguage.h"
+#include "Constants/Constants.h"
+#include "Constants/MessageConstants.h"
+#include "Manager/GameManager.h"
+#include "Platform/NativeLauncher.h"
+#include "engine/Actions.h"
+#include "engine/Log.h"
+#include "engine/SceneFile.h"
+#include "engine/Text.h"
+#include "engine/Widget.h"
+
+GameAdLayer* GameAdLayer::create() { return engine::createAutoreleased<GameAdLayer>(); }
+
+bool GameAdLayer::init() {
+    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+    engine::Node* root = engine::SceneFile::load(Constants::GameAdLayer::NAME);
+    if (!root) {
+        engine::log("GameAdLayer: \"%s\" could not be loaded; the overlay is empty", Constants::GameAdLayer::NAME);
+        return true;
+    }
+    addChild(root);
+    auto* display = ChildLookup::byName<engine::Widget>(root, Constants::GameAdLayer::DISPLYA, "GameAdLayer");
+    if (!display) return true;
+    display->setOpacity(0);
+    display->runAction(engine::FadeIn::create(FADE_IN));
+    for (size_t i = 0; i < PROMOTION_URLS.size(); ++i) {
+        auto* picture = ChildLookup::byTag<engine::Widget>(display, static_cast<int>(i), "GameAdLayer");
+        if (!picture) continue;
+        const std::string address = PROMOTION_URLS[i];
+        setWidgetEvent(picture, [address] { NativeLauncher::jumpUrl(address); });
+    }
+    if (!Vantor::isJapaneseDevice())
+        if (auto* label = ChildLookup::byName<engine::Text>(display, Constants::GameAdLayer::LABEL, "GameAdLayer")) {
+            label->setString(MessageConstants::GameMachine::EN_PLAY_MORE);
+            label->setFontName(GameManager::getFontName());
+        }
+    return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The picture of the moon by the bed, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class BedMoon : public CloseUp<BedMoon> {
+public:
+    static constexpr const char* LAYER_NAME = "BedMoon.csb";
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The toy train in the opened bed: the match stick lies in it and, in the second
+// playthrough, the cat sits in it.
+#include "Room/Closeup/CloseUp.h"
+
+class BedTrain : public CloseUp<BedTrain> {
+public:
+    static constexpr const char* LAYER_NAME = "BedTrain.csb";
+    static constexpr int MATCH_STICK = 1002;
+    static constexpr int CAT = 1107;
+
+protected:
+    void setupObjects() override;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The pink bottle on the shut sofa drawer, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class PinkBottle : public CloseUp<PinkBottle> {
+public:
+    static constexpr const char* LAYER_NAME = "PinkBottle.csb";
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The blue remote control beside the bed; the second playthrough has one of its own.
+#include "Room/Closeup/CloseUp.h"
+
+class RemoconBlue : public CloseUp<RemoconBlue> {
+public:
+    static constexpr const char* LAYER_NAME = "RemoconBlue.csb";
+    static constexpr int BLUE_REMOTE = 1023;
+    static constexpr int SECOND_BLUE_REMOTE = 1029;
+
+protected:
+    void setupObjects() override;
+};

@@ -1,0 +1,34 @@
+#include "Room/Closeup/RocketDrawer.h"
+
+#include <string>
+
+#include "Constants/ObjectConstants.h"
+#include "engine/Widget.h"
+#include "Room/Closeup/BlueCar.h"
+#include "Room/Pad/RocketDrawerInput.h"
+
+namespace Name = ObjectConstants::ObjectName;
+
+void RocketDrawer::setupObjects() {
+    openPicture = child(Name::OPEN);
+    engine::Widget* item = child(Name::ITEM);
+    engine::Widget* item2 = child(std::string(Name::ITEM) + "2");
+    engine::Widget* car = child(Name::CAR);
+    input = child(Name::INPUT);
+    drawer.setOpenPicture(openPicture);
+    drawer.addItem(item, BATTERY);
+    drawer.addItem(item2, SECOND_BATTERY, true);
+    drawer.addShutPicture(car);
+
+    bindOpen<BlueCar>(car);
+    bindOpen<RocketDrawerInput>(input);
+    bindDrawerToggle();
+    setItemEvent(BATTERY, item);
+    setItemEvent(SECOND_BATTERY, item2);
+}
+
+void RocketDrawer::loadLayer() {
+    openOnce(done(RocketDrawerInput::CONDITION), OPENED_ONCE);
+    setShown(openPicture, done(OPENED_ONCE));
+    setShown(input, !done(RocketDrawerInput::CONDITION));
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The coin under the shorn sheep; the second playthrough has one of its own.
+#include "Room/Closeup/CloseUp.h"
+
+class SheepCoin : public CloseUp<SheepCoin> {
+public:
+    static constexpr const char* LAYER_NAME = "SheepCoin.csb";
+    static constexpr int COIN = 1009;
+    static constexpr int SECOND_COIN = 1032;
+
+protected:
+    void setupObjects() override;
+};

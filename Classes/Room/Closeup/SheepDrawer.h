@@ -1,0 +1,20 @@
+#pragma once
+// The drawer of the sheep pen: locked by the three flag panels; solved, it opens
+// once by itself. The ice catcher lies inside.
+#include "Room/Closeup/DrawerCloseUp.h"
+
+class SheepDrawer : public DrawerCloseUp<SheepDrawer> {
+public:
+    static constexpr const char* LAYER_NAME = "SheepDrawer.csb";
+    static constexpr int ICE_CATCHER = 1012;
+    static constexpr int OPENED_ONCE = 2042;
+
+    void loadLayer() override;
+
+protected:
+    void setupObjects() override;
+
+private:
+    engine::Widget* openPicture = nullptr;
+    engine::Widget* input = nullptr;
+};

@@ -1,0 +1,56 @@
+#include "Room/Closeup/SheepView.h"
+
+#include <string>
+
+#include "Constants/ObjectConstants.h"
+#include "Manager/SoundManager.h"
+#include "Room/Closeup/Sheep.h"
+#include "Room/Closeup/SheepBolt.h"
+#include "Room/Closeup/SheepCoin.h"
+#include "Room/Closeup/SheepDrawer.h"
+#include "engine/Actions.h"
+#include "engine/Widget.h"
+
+namespace Name = ObjectConstants::ObjectName;
+
+void SheepView::setupObjects() {
+    openPicture = child(Name::OPEN);
+    obj = child(Name::OBJ);
+    coin = child(Name::COIN);
+    input = child(Name::INPUT);
+    floor = child(Name::FLOOR);
+    screw = child(Name::SCREW);
+    animal = child(Name::ANIMAL);
+    open2 = child(std::string(Name::OPEN) + "2");
+    none = child(Name::NONE);
+
+    bindOpen<SheepDrawer>(input);
+    bindOpen<SheepCoin>(floor);
+    // The sheep takes the taps in every state, opaque or not.
+    bindTap(obj, [this] {
+        if (screw && screw->isVisible())
+            showNextLayer(SheepBolt::create());
+        else if (none && !none->isVisible())
+            showNextLayer(Sheep::create());
+    });
+}
+
+void SheepView::loadLayer() {
+    const bool cleared = isSecondPlaythrough();
+    setShown(coin, (!got(COIN) && used(HAIR_CLIPPER)) || (!got(SECOND_COIN) && used(SECOND_HAIR_CLIPPER)));
+    setShown(screw, toDo(SheepBolt::SCREW_OUT, SheepBolt::SCREW_OUT_AGAIN));
+    setOpaque(openPicture, done(OPENED) && !cleared);
+    setOpaque(open2, done(OPENED_AGAIN));
+    setOpaque(obj, (used(HAIR_CLIPPER) && !cleared) || used(SECOND_HAIR_CLIPPER));
+    setShown(none, got(SHEEP));
+    setShown(animal, cleared && !used(SECOND_HAIR_CLIPPER));
+    setShown(floor, obj && obj->getOpacity() == 255);
+
+    playOnce(done(SheepBolt::SCREW_OUT), OPENED, [this] { openGate(openPicture); });
+    playOnce(done(SheepBolt::SCREW_OUT_AGAIN), OPENED_AGAIN, [this] { openGate(open2); });
+}
+
+void SheepView::openGate(engine::Widget* gate) {
+    if (gate) gate->runAction(engine::FadeIn::create(GATE_FADE));
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f, GATE_SOUND_DELAY);
+}

@@ -1,0 +1,18 @@
+#include "Room/Closeup/Sofa.h"
+
+#include "Constants/ObjectConstants.h"
+#include "engine/Widget.h"
+#include "Room/Closeup/PinkBottle.h"
+#include "Room/Closeup/Range.h"
+#include "Room/Closeup/SofaCar.h"
+#include "Room/Closeup/SofaDrawer.h"
+#include "Room/Closeup/SofaTrain.h"
+
+namespace Name = ObjectConstants::ObjectName;
+
+void Sofa::setupObjects() {
+    bindOpen<SofaTrain>(child(Name::BLUE));
+    bindOpen<SofaCar>(child(Name::CAR));
+    bindOpen<SofaDrawer>(child(Name::DRAWER));
+    bindOpen<Range>(child(Name::RANGE));
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The sofa on the front wall: its toy train, toy car, drawer and toy oven each
+// open a closer look.
+#include "Room/Closeup/CloseUp.h"
+
+class Sofa : public CloseUp<Sofa> {
+public:
+    static constexpr const char* LAYER_NAME = "Sofa.csb";
+
+protected:
+    void setupObjects() override;
+};

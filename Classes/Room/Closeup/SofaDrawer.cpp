@@ -1,0 +1,40 @@
+#include "Room/Closeup/SofaDrawer.h"
+
+#include <string>
+
+#include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
+#include "engine/Widget.h"
+#include "Room/Closeup/PinkBottle.h"
+#include "Room/Pad/SofaDrawerInput.h"
+
+namespace Name = ObjectConstants::ObjectName;
+
+void SofaDrawer::setupObjects() {
+    openPicture = child(Name::OPEN);
+    item = child(Name::ITEM);
+    item2 = child(std::string(Name::ITEM) + "2");
+    obj = child(Name::OBJ);
+    input = child(Name::INPUT);
+    drawer.setOpenPicture(openPicture);
+    drawer.addItem(item, ItemManager::KEY);
+    drawer.addItem(item2, SECOND_CONE, true);
+    drawer.addShutPicture(obj);
+
+    bindOpen<SofaDrawerInput>(input);
+    bindOpen<PinkBottle>(obj);
+    bindDrawerToggle();
+    setItemEvent(ItemManager::KEY, item);
+    setItemEvent(SECOND_CONE, item2);
+}
+
+void SofaDrawer::loadLayer() {
+    const bool solved = done(SofaDrawerInput::CONDITION);
+    openOnce(solved, OPENED_ONCE);
+    if (solved)
+        showBarHint(front(), SofaDrawerInput::CORRECT_BAR_LIST, SofaDrawerInput::LAST_POSITION);
+    else
+        showBarHint(front(), SofaDrawerInput::currentBarList, SofaDrawerInput::LAST_POSITION);
+    setShown(openPicture, done(OPENED_ONCE));
+    setShown(input, !solved);
+}

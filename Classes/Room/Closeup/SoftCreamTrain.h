@@ -1,0 +1,8 @@
+#pragma once
+// The toy train beside the soft-cream cabinet, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class SoftCreamTrain : public CloseUp<SoftCreamTrain> {
+public:
+    static constexpr const char* LAYER_NAME = "SoftCreamTrain.csb";
+};

@@ -1,0 +1,66 @@
+#include "Room/Pad/SheepDrawerInput.h"
+
+#include "Common/Common.h"
+#include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
+#include "engine/Log.h"
+#include "engine/Widget.h"
+
+namespace {
+// Panel 0 keeps the colour of its scene file.
+const engine::Color3B PANEL_COLORS[] = {engine::Color3B(171, 128, 69), engine::Color3B(100, 100, 100)};
+}  // namespace
+
+SheepDrawerInput* SheepDrawerInput::createWithIndex(int panel) {
+    auto* pad = new SheepDrawerInput();
+    if (pad->initWithIndex(panel)) {
+        pad->autorelease();
+        return pad;
+    }
+    delete pad;
+    return nullptr;
+}
+
+bool SheepDrawerInput::initWithIndex(int panel) {
+    if (panel < 0 || static_cast<size_t>(panel) >= currentFlags.size()) {
+        engine::log("SheepDrawerInput: no panel %d; the sheep lock has panels 0 to 2", panel);
+        return false;
+    }
+    Rules rules;
+    rules.condition = CONDITION;
+    rules.views = 2;
+    if (!initPad(LAYER_NAME, rules)) return false;
+    panelIndex = panel;
+    if (panel > 0)
+        if (engine::Widget* obj = child(ObjectConstants::ObjectName::OBJ)) obj->setColor(PANEL_COLORS[panel - 1]);
+    for (int n = 1; n <= 2; ++n) {
+        engine::Widget* dial = element(n);
+        if (!dial) continue;
+        dial->setTag(currentFlags[static_cast<size_t>(panelIndex)][static_cast<size_t>(n - 1)]);
+        setupButton(dial);
+    }
+    startPad();
+    return true;
+}
+
+void SheepDrawerInput::setupButton(engine::Widget* dial) {
+    const int number = Vantor::Common::stoi(dial->getName());
+    if (number != 1 && number != 2) {
+        engine::log("SheepDrawerInput: dial \"%s\" is not one of the panel's", dial->getName().c_str());
+        return;
+    }
+    showNumbered(dial, dial->getTag(), pictureCount(number));
+    bindElement(dial, [this, dial, number] {
+        const int next = dial->getTag() >= pictureCount(number) ? 1 : dial->getTag() + 1;
+        showNumbered(dial, next, pictureCount(number));
+        dial->setTag(next);
+        currentFlags[static_cast<size_t>(panelIndex)][static_cast<size_t>(number - 1)] = next;
+    });
+}
+
+bool SheepDrawerInput::isRequirementMet() const { return got(ItemManager::BINOCULARS) && done(ProgressManager::ROCKET_LAUNCHED); }
+
+void SheepDrawerInput::onSolved() {
+    if (done(RAINBOW_TOP_SOLVED) && done(RAINBOW_BOTTOM_SOLVED)) ItemManager::removeItem(ItemManager::BINOCULARS);
+}

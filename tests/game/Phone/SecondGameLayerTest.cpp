@@ -1,0 +1,332 @@
+#include "Phone/SecondGameLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../support/PhysicsTest.h"
+#include "Common/ChildLookup.h"
+#include "Constants/MessageConstants.h"
+#include "MiniGameFixture.h"
+#include "engine/ImageView.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Text.h"
+#include "engine/WeakHandle.h"
+
+class SecondGameLayerTest : public MiniGameTest {
+protected:
+    void SetUp() override {
+        MiniGameTest::SetUp();
+        host = push(GameLayer::createWithItemType(GameLayer::SECOND_GAME));
+        game = static_cast<SecondGameLayer*>(host->getGame());
+        stepFor(0.5f);
+    }
+
+    engine::Node* root() const { return game->getChildren().at(0); }
+    engine::Node* child(const std::string& name) const { return ChildLookup::byName<engine::Node>(root(), name, "test"); }
+    engine::Node* limb(const std::string& name) const {
+        return ChildLookup::byName<engine::Node>(game->getMe(), name, "test");
+    }
+    // Stage n (1 to 4) alone on screen, with the car in stage 3 and the step in 2.
+    void showStage(int n) {
+        for (int k = 1; k <= 4; ++k) child(std::to_string(k))->setVisible(k == n);
+        game->getCar()->setVisible(n == 3);
+        child("run")->setVisible(n == 2);
+    }
+    // Play as after the hand-over, input free.
+    void play() {
+        game->setup();
+        GameManager::getInstance()->endIgnoringInteractionEvents();
+    }
+    // A tap on the game, away from its buttons.
+    static void tapGame() { tap(engine::Vec2(100, 800)); }
+    float meX() const { return game->getMe()->getPositionX(); }
+
+    GameLayer* host = nullptr;
+    SecondGameLayer* game = nullptr;
+};
+
+TEST_F(SecondGameLayerTest, EachTapIsOneStrideAndSwingsTheLimbs) {
+    play();
+    struct Pose {
+        float x, armLeft, armRight, footLeft, footRight;
+    };
+    const Pose poses[] = {
+        {5, 20, -20, 60, 40}, {10, 0, 0, 50, 50}, {15, -20, 20, 40, 60}, {20, 20, -20, 60, 40}};
+    for (const Pose& pose : poses) {
+        tapGame();
+        EXPECT_FLOAT_EQ(meX(), pose.x);
+        EXPECT_FLOAT_EQ(limb("armleft")->getRotation(), pose.armLeft) << pose.x;
+        EXPECT_FLOAT_EQ(limb("armright")->getRotation(), pose.armRight) << pose.x;
+        EXPECT_FLOAT_EQ(limb("footleft")->getPositionX(), pose.footLeft) << pose.x;
+        EXPECT_FLOAT_EQ(limb("footright")->getPositionX(), pose.footRight) << pose.x;
+    }
+}
+
+TEST_F(SecondGameLayerTest, TapsBeforePlayOrWhileInputIsHeldMoveNothing) {
+    tapGame();
+    EXPECT_EQ(meX(), 0.0f) << "before play";
+    play();
+    GameManager::getInstance()->beginIgnoringInteractionEvents(2.0f);
+    tapGame();
+    EXPECT_EQ(meX(), 0.0f) << "while held";
+    stepFor(2.0f);
+    tapGame();
+    EXPECT_EQ(meX(), 5.0f);
+}
+
+TEST_F(SecondGameLayerTest, PassingTheRightEdgeChangesTheStageBehindOneSecondOfBlack) {
+    play();
+    const struct {
+        int from;
+        engine::Color3B colour;
+        bool car, run;
+    } cases[] = {{1, engine::Color3B(173, 152, 125), false, true},
+                 {2, engine::Color3B(152, 161, 118), true, false},
+                 {3, engine::Color3B(129, 208, 186), false, false}};
+    for (const auto& c : cases) {
+        showStage(c.from);
+        game->getMe()->setPosition(636, 0);
+        game->fallObj();  // an object in the air goes with the stage
+        tapGame();
+        EXPECT_TRUE(inputHeld());
+        stepFor(0.9f);
+        EXPECT_EQ(game->currentStage(), c.from - 1);
+        stepFor(0.2f);
+        EXPECT_EQ(game->currentStage(), c.from) << "from stage " << c.from;
+        EXPECT_EQ(game->getBack()->getColor(), c.colour);
+        EXPECT_EQ(game->getCar()->isVisible(), c.car);
+        EXPECT_EQ(child("run")->isVisible(), c.run);
+        EXPECT_EQ(game->getMe()->getPosition(), engine::Vec2(0, 0));
+        EXPECT_EQ(game->getObj()->getChildByTag(SecondGameLayer::FALLING_TAG), nullptr);
+        stepFor(1.5f);
+        EXPECT_FALSE(inputHeld());
+    }
+}
+
+TEST_F(SecondGameLayerTest, TheStepLiftsTheWalkerPastTwoTwentySlidesItBackAndDropsItBelow) {
+    play();
+    showStage(2);
+    game->getMe()->setPositionX(218);
+    tapGame();  // 223
+    frame();
+    EXPECT_TRUE(game->isOnStep());
+    EXPECT_TRUE(game->isMoving());
+    tapGame();  // hopping: lost
+    stepFor(0.55f);
+    EXPECT_FALSE(game->isMoving());
+    EXPECT_NEAR(meX(), 323.0f, 1.0f);
+    EXPECT_FLOAT_EQ(game->getMe()->getPositionY(), 50.0f);
+    EXPECT_EQ(effects(SoundManager::fileName::BTN_CUTE), 1u);
+    const float before = meX();
+    stepFor(1.0f);
+    EXPECT_NEAR(before - meX(), 10.0f, 0.2f) << "10 points a second back";
+
+    game->getMe()->setPositionX(219.5f);
+    frame();
+    EXPECT_FALSE(game->isOnStep());
+    stepFor(0.55f);
+    EXPECT_NEAR(meX(), 199.5f, 0.2f);
+    EXPECT_FLOAT_EQ(game->getMe()->getPositionY(), 0.0f);
+    EXPECT_FALSE(game->isMoving());
+}
+
+TEST_F(SecondGameLayerTest, TheCarReachesTheFrontAfter628FramesAndHitsOnlyAWalkerOnTheRoad) {
+    const struct {
+        float x;
+        bool hit;
+    } cases[] = {{0, false}, {100, false}, {101, true}, {539, true}, {540, false}};
+    for (const auto& c : cases) {
+        showStage(3);
+        engine::Widget* car = game->getCar();
+        car->stopAllActions();
+        car->setScale(SecondGameLayer::CAR_START_SCALE);
+        car->setPositionY(SecondGameLayer::CAR_START_Y);
+        game->getMe()->stopAllActions();
+        game->getMe()->setPosition(c.x, 0);
+        const float stride = game->getStride();
+        const size_t horns = effects(SoundManager::fileName::CAR);
+        for (int n = 0; n < 627; ++n) frame();
+        EXPECT_GE(car->getPositionY(), 100.0f) << c.x;
+        frame();
+        EXPECT_LT(car->getPositionY(), 100.0f) << c.x;
+        EXPECT_EQ(effects(SoundManager::fileName::CAR), horns + (c.hit ? 1 : 0)) << c.x;
+        EXPECT_EQ(game->getStride(), stride + (c.hit ? 3.0f : 0.0f)) << c.x;
+        if (c.hit) {
+            EXPECT_TRUE(inputHeld());
+            stepFor(1.0f);
+            EXPECT_FLOAT_EQ(meX(), c.x) << "the walker waits a second";
+            stepFor(1.05f);
+            EXPECT_EQ(game->getMe()->getPosition(), engine::Vec2(20, 0));
+            EXPECT_FALSE(inputHeld());
+        }
+        stepFor(1.1f);
+        EXPECT_GT(car->getPositionY(), 420.0f) << c.x << ": the car starts again";
+        EXPECT_LT(car->getScale(), 0.06f) << c.x;
+    }
+}
+
+TEST_F(SecondGameLayerTest, AfterAHitEveryTapGoesThreePointsFurther) {
+    play();
+    showStage(3);
+    game->getMe()->setPosition(300, 0);
+    game->getCar()->setPositionY(99);
+    frame();
+    stepFor(2.1f);
+    tapGame();
+    EXPECT_FLOAT_EQ(meX(), 28.0f);
+}
+
+TEST_F(SecondGameLayerTest, FallingObjectsMeetOnlyTheWalkerAndTheFloor) {
+    play();
+    ContactRecorder contacts;
+    contacts.listenOn(SceneManager::getInstance()->getPhysicsScene());
+    game->getMe()->setPositionX(100);
+    game->fallObj();  // lands on the floor at x 200
+    game->fallObj();  // the same place: the two pass through each other
+    game->getMe()->setPositionX(300);
+    game->fallObj();  // at x 400, where the walker will be
+    game->getMe()->setPositionX(400);
+    ASSERT_EQ(game->getObj()->getChildren().size(), 3u);
+    std::vector<engine::PhysicsBody*> objects;
+    std::vector<engine::WeakHandle<engine::Node>> nodes;
+    for (engine::Node* object : game->getObj()->getChildren()) {
+        objects.push_back(object->getPhysicsBody());
+        nodes.emplace_back(object);
+    }
+    EXPECT_EQ(effects(SoundManager::fileName::FALLING), 3u);
+    stepFor(12.0f);
+
+    engine::PhysicsBody* me = game->getMe()->getPhysicsBody();
+    engine::PhysicsBody* floor = game->getFloor()->getPhysicsBody();
+    size_t withMe = 0, withFloor = 0;
+    for (const auto& e : contacts.entries) {
+        if (e.code != ContactRecorder::Code::BEGIN) continue;
+        const bool a = std::find(objects.begin(), objects.end(), e.a) != objects.end();
+        const bool b = std::find(objects.begin(), objects.end(), e.b) != objects.end();
+        EXPECT_NE(a, b) << "one falling object in every contact";
+        engine::PhysicsBody* other = a ? e.b : e.a;
+        EXPECT_TRUE(other == me || other == floor);
+        withMe += other == me;
+        withFloor += other == floor;
+    }
+    EXPECT_EQ(withMe, 1u);
+    EXPECT_EQ(withFloor, 2u);
+    for (const auto& node : nodes) EXPECT_TRUE(node.expired()) << "each faded and went";
+    // The hit: two collision sounds and stars ahead of the walker.
+    EXPECT_EQ(effects(SoundManager::fileName::COLLISION), 2u);
+}
+
+TEST_F(SecondGameLayerTest, AHitHoldsInputTwoSecondsWithStarsAheadOfTheWalker) {
+    play();
+    game->getMe()->setPositionX(150);
+    game->collision();
+    EXPECT_TRUE(inputHeld());
+    EXPECT_EQ(effects(SoundManager::fileName::COLLISION), 2u);
+    EXPECT_EQ(childrenOfType<engine::ParticleSystem>(game), 0u);
+    stepFor(0.15f);
+    ASSERT_EQ(childrenOfType<engine::ParticleSystem>(game), 1u);
+    for (engine::Node* node : game->getChildren())
+        if (dynamic_cast<engine::ParticleSystem*>(node)) {
+            EXPECT_EQ(node->getPosition(), engine::Vec2(250, 80));
+        }
+    stepFor(1.9f);
+    EXPECT_FALSE(inputHeld());
+    stepFor(0.1f);
+    EXPECT_EQ(childrenOfType<engine::ParticleSystem>(game), 0u);
+}
+
+TEST_F(SecondGameLayerTest, NothingFallsOnTheStepOrLeftOfTheScreen) {
+    play();
+    game->getMe()->setPositionX(-150);
+    game->fallObj();
+    EXPECT_TRUE(game->getObj()->getChildren().empty());
+    showStage(2);
+    game->getMe()->setPositionX(230);
+    frame();
+    ASSERT_TRUE(game->isOnStep());
+    game->fallObj();
+    EXPECT_TRUE(game->getObj()->getChildren().empty());
+    EXPECT_EQ(game->getFallTimer(), 0.0f);
+}
+
+TEST_F(SecondGameLayerTest, AnObjectFallsEightSecondsAfterTheLast) {
+    play();
+    game->getMe()->setPositionX(100);
+    game->fallObj();
+    const size_t falling = effects(SoundManager::fileName::FALLING);
+    stepFor(7.95f);
+    EXPECT_EQ(effects(SoundManager::fileName::FALLING), falling);
+    stepFor(0.1f);
+    EXPECT_EQ(effects(SoundManager::fileName::FALLING), falling + 1);
+}
+
+TEST_F(SecondGameLayerTest, ReachingXOneHundredInStageFourSavesTheClearAtSevenSecondsAndPopsTheHost) {
+    play();
+    showStage(4);
+    game->getMe()->setPositionX(98);
+    tapGame();
+    frame();
+    EXPECT_TRUE(game->isMoving());
+    EXPECT_EQ(effects(SoundManager::fileName::CLAP), 1u);
+    tapGame();
+    EXPECT_FLOAT_EQ(meX(), 103.0f) << "taps after the clear move nothing";
+    stepFor(6.8f);
+    EXPECT_FALSE(isComplete(SecondGameLayer::CLEARED_CONDITION));
+    EXPECT_TRUE(onStack(host));
+    stepFor(0.2f);
+    EXPECT_TRUE(isComplete(SecondGameLayer::CLEARED_CONDITION));
+    EXPECT_FALSE(onStack(host));
+    stepFor(1.2f);
+    EXPECT_EQ(music(), SoundManager::fileName::BGM_GAME);
+}
+
+TEST_F(SecondGameLayerTest, TheTwoPagesHandOverWithInputBackAtTwoAndAHalfSeconds) {
+    engine::Node* start = child("start");
+    const engine::Rect box = start->getWorldBoundingBox();
+    tap(engine::Vec2(box.getMidX(), box.getMidY()));
+    stepFor(2.5f);  // 1 s, then page 1 over 1 s
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_EQ(game->getPageIndex(), page);
+        tap(engine::Vec2(320, 600));
+        stepFor(page == 0 ? 2.6f : 1.05f);
+    }
+    EXPECT_EQ(game->getPageIndex(), 2);
+    EXPECT_NEAR(game->getFallTimer(), 0.0f, 0.1f);
+    stepFor(1.1f);
+    EXPECT_FALSE(game->isStarted());
+    stepFor(0.2f);
+    EXPECT_TRUE(game->isStarted());
+    EXPECT_FALSE(child("title")->isVisible());
+    stepFor(1.1f);
+    EXPECT_TRUE(inputHeld());
+    stepFor(0.2f);
+    EXPECT_FALSE(inputHeld());
+}
+
+TEST_F(SecondGameLayerTest, TheWalkerAndTheFloorHaveBodiesThatPhysicsDoesNotMove) {
+    engine::PhysicsBody* me = game->getMe()->getPhysicsBody();
+    engine::PhysicsBody* floor = game->getFloor()->getPhysicsBody();
+    ASSERT_NE(me, nullptr);
+    ASSERT_NE(floor, nullptr);
+    EXPECT_FALSE(me->isDynamic());
+    EXPECT_FALSE(floor->isDynamic());
+    EXPECT_EQ(me->getCategoryBitmask(), 1);
+    EXPECT_EQ(floor->getCategoryBitmask(), 4);
+    EXPECT_EQ(me->getFirstShape()->getType(), engine::PhysicsShape::Type::CIRCLE);
+    EXPECT_FLOAT_EQ(me->getFirstShape()->getRadius(), 0.3f * game->getMe()->getContentSize().height);
+    EXPECT_EQ(floor->getFirstShape()->getType(), engine::PhysicsShape::Type::BOX);
+    EXPECT_FLOAT_EQ(me->getMass(), 50.0f);
+    EXPECT_FLOAT_EQ(me->getVelocityLimit(), 300.0f);
+    EXPECT_FLOAT_EQ(SceneManager::getInstance()->getPhysicsScene()->getPhysicsWorld()->getSpeed(), 0.35f);
+    stepFor(2.0f);
+    EXPECT_EQ(game->getMe()->getPosition(), engine::Vec2(0, 0));
+}
+
+TEST_F(SecondGameLayerTest, EnglishDevicesReadTheEnglishPages) {
+    auto* label = ChildLookup::byName<engine::Text>(child("tutorial_2"), "label", "test");
+    EXPECT_EQ(label->getString(), MessageConstants::FrameLayer::EN_GAME_2_2);
+    EXPECT_EQ(label->getFontName(), GameManager::OTHER_FONT);
+    EXPECT_EQ(static_cast<engine::ImageView*>(child("title"))->getTextureFile(), "title_en_2.png");
+}
