@@ -16,9 +16,7 @@ class InvariantsTest : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(session.prepare(error)) << error;
-        ASSERT_TRUE(session.launch(error)) << error;
+        launch(session);
         session.wait(1);
     }
     void write(const std::string& name, const std::string& text) {

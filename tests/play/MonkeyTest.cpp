@@ -28,9 +28,8 @@ std::vector<std::string> events(play::Monkey& monkey, int count) {
 TEST_F(MonkeyTest, ASeedChoosesTheEventsEachAScriptLine) {
     play::Options options;
     play::Session session(options, "");
+    launch(session);
     std::string error;
-    ASSERT_TRUE(session.prepare(error)) << error;
-    ASSERT_TRUE(session.launch(error)) << error;
     session.wait(6);
 
     play::Monkey seven(session, 7), again(session, 7), eight(session, 8);
@@ -61,9 +60,8 @@ TEST_F(MonkeyTest, AFailedRunLeavesAScriptThatReplaysIt) {
     options.seeded = true;
     options.seed = 5;
     play::Session session(options, folder.path());
+    launch(session);
     std::string error;
-    ASSERT_TRUE(session.prepare(error)) << error;
-    ASSERT_TRUE(session.launch(error)) << error;
     session.wait(1);
     // A blocker nothing lifts: the watch trips within the run.
     GameManager::getInstance()->beginIgnoringInteractionEvents();

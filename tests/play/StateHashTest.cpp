@@ -18,9 +18,7 @@ class StateHashTest : public PlayTest {};
 TEST_F(StateHashTest, EachPartChangesWithWhatItCovers) {
     play::Options options;
     play::Session session(options, "");
-    std::string error;
-    ASSERT_TRUE(session.prepare(error)) << error;
-    ASSERT_TRUE(session.launch(error)) << error;
+    launch(session);
     session.wait(1);
 
     const play::StateHash first = play::StateHash::compute();
