@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Widget.h"
 
 namespace ChildLookup {
 
@@ -37,6 +38,17 @@ T* byTag(const engine::Node* parent, int tag, const char* owner) {
         missing(owner, "tag " + std::to_string(tag), parent,
                 !parent ? " (no parent to look in)" : child ? " (not of the kind expected)" : "");
     return typed;
+}
+
+// The widget `name` of `parent`; when it is missing (logged as by byName), an
+// empty widget added to `parent` in its place, so that a timeline run on it keeps
+// its times. Null only without a parent.
+inline engine::Widget* widgetOrStandIn(engine::Node* parent, const std::string& name, const char* owner) {
+    if (auto* widget = byName<engine::Widget>(parent, name, owner)) return widget;
+    if (!parent) return nullptr;
+    engine::Widget* standIn = engine::Widget::create();
+    parent->addChild(standIn);
+    return standIn;
 }
 
 }  // namespace ChildLookup

@@ -8,6 +8,7 @@
 
 namespace engine {
 class ParticleSystem;
+class Widget;
 }
 
 class BonusListLayer;
@@ -29,6 +30,8 @@ public:
     virtual void loadObjectLayers() = 0;
     // A copy; its last element is the top view.
     virtual engine::Vector<ObjectLayer*> getObjectLayers() const = 0;
+    // The view container; the cut-scenes are added to it, above the views.
+    virtual engine::Widget* getLayer() const = 0;
 
     // Footer arrows and back button shown as given; the emitters are left alone.
     virtual void setBtnVisble(bool left, bool right, bool back) = 0;

@@ -26,6 +26,14 @@ public:
         ICE_CONE = 1015,
         // The binoculars: several locks want them held.
         BINOCULARS = 1018,
+        // The red remote: its zoom view starts the door scene.
+        RED_REMOTE = 1022,
+        // The blue remote: its zoom view starts the sweater scene, which takes it.
+        BLUE_REMOTE = 1023,
+        // The red remote's batteries: the sweater scene gives them.
+        RED_BATTERY = 1026,
+        // The second playthrough's remote.
+        RED_REMOTE_2 = 1029,
     };
 
     static ItemManager* getInstance();

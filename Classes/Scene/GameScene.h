@@ -56,7 +56,7 @@ public:
     // A copy; its last element is the top view.
     engine::Vector<ObjectLayer*> getObjectLayers() const override;
     // The view container; the cut-scenes are added to it.
-    engine::Widget* getLayer() const { return _layer; }
+    engine::Widget* getLayer() const override { return _layer; }
     ItemListLayer* getItemListLayer() const override { return _itemListLayer; }
     BonusListLayer* getBonusListLayer() const override { return _bonusListLayer; }
 

@@ -7,10 +7,13 @@
 #include "Manager/ItemManager.h"
 #include "Platform/AdManager.h"
 #include "Scene/Bank.h"
+#include "Scene/BlueRemocon.h"
 #include "Scene/IceCream.h"
 #include "Scene/ItemLayer.h"
 #include "Scene/Match.h"
 #include "Scene/PhoneCable.h"
+#include "Scene/RedRemocon.h"
+#include "Scene/RedRemocon2.h"
 #include "engine/Actions.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
@@ -30,12 +33,6 @@ constexpr float SLOT_OFFSET_X = 35.0f;
 constexpr float SLOT_OFFSET_Y = 70.0f;
 
 void updateFlag() { GameManager::getInstance()->setItemViewLayerFlg(ItemViewLayer::getLiveCount() > 0); }
-
-// The remote controls' images come with a later issue.
-engine::Widget* plainRemote(int type, const char* className) {
-    engine::log("ItemViewLayer: %s is not in the game yet; item %d is shown as a plain picture", className, type);
-    return engine::ImageView::create(ItemManager::getItemFileName(type));
-}
 
 }  // namespace
 
@@ -111,9 +108,9 @@ engine::Widget* ItemViewLayer::createItem(int type) {
         case 1013:
         case 1014: image = IceCream::createWithItemType(type); break;
         case 1017: image = Bank::createWithItemType(type); break;
-        case 1022: return plainRemote(type, "RedRemocon");
-        case 1023: return plainRemote(type, "BlueRemocon");
-        case 1029: return plainRemote(type, "RedRemocon2");
+        case 1022: image = RedRemocon::createWithItemType(type); break;
+        case 1023: image = BlueRemocon::createWithItemType(type); break;
+        case 1029: image = RedRemocon2::createWithItemType(type); break;
         default: break;
     }
     // The zoom view loads the picture itself; only the slot icon has ".png" added.

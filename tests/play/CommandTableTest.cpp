@@ -257,6 +257,16 @@ TEST_F(CommandTableCheckTest, VolumesAreReadWithALittleSlack) {
     EXPECT_EQ(run("expect volume effects 0.2"), "failed: 0.35");
 }
 
+TEST_F(CommandTableCheckTest, ASoundCheckSeesTheEffectsSinceTheOneBefore) {
+    EXPECT_EQ(run("expect sound knock.m4a"), "failed: no sound");
+    audio()->playEffect("knock.m4a");
+    audio()->playEffect("dial.m4a");
+    EXPECT_EQ(run("expect sound knock.m4a"), "ok");
+    EXPECT_EQ(run("expect sound knock.m4a"), "failed: no sound");
+    audio()->playEffect("dial.m4a");
+    EXPECT_EQ(run("expect not sound knock.m4a"), "ok");
+}
+
 TEST_F(CommandTableCheckTest, TypingGoesIntoTheOpenTextBoxAndItsTextCanBeRead) {
     runContent();
     EXPECT_EQ(run("type hello"), "failed: no text box is open (tap one first)");

@@ -452,6 +452,19 @@ Outcome expectMusic(Session&, const Call& call) {
     return Outcome::check(audio->isMusicPlaying() && audio->getMusicName() == name, found);
 }
 
+Outcome expectSound(Session&, const Call& call) {
+    engine::Audio* audio = engine::Audio::getInstance();
+    bool played = false;
+    std::string found;
+    for (const engine::Audio::Effect& effect : audio->getPlayedEffects()) {
+        played = played || effect.name == call.args[0];
+        found += (found.empty() ? "" : " ") + effect.name;
+    }
+    // Each check looks at what came after the one before.
+    audio->clearPlayedEffects();
+    return Outcome::check(played, found.empty() ? "no sound" : found);
+}
+
 Outcome expectLog(Session& session, const Call& call) {
     const std::string& text = call.args[0];
     const std::vector<std::string> lines = session.log().lines();
@@ -573,6 +586,8 @@ const std::vector<Command> COMMANDS = {
      "the audio engine's music or effects volume (0 to 1) is X, give or take 0.005", Kind::CHECK, expectVolume},
     {"expect music NAME", "music NAME is playing (paused is not playing); NAME none: no music plays",
      Kind::CHECK, expectMusic},
+    {"expect sound NAME", "a sound effect NAME started since the last sound check (or the launch)", Kind::CHECK,
+     expectSound},
     {"expect log TEXT", "a log line containing TEXT was written in this process life", Kind::CHECK, expectLog},
     {"expect setting KEY VALUE", "the settings store holds VALUE (as text) under KEY", Kind::CHECK,
      expectSetting},

@@ -2,8 +2,8 @@
 
 #include "Constants/ObjectConstants.h"
 #include "Manager/SoundManager.h"
-#include "Room/Pad/BoardInput.h"
 #include "Room/Closeup/SoftCreamView.h"
+#include "Room/Pad/BoardInput.h"
 #include "Room/Pad/SoftCreamInput.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"

@@ -1,9 +1,9 @@
 #include "Room/Closeup/Range.h"
 
 #include "Constants/ObjectConstants.h"
-#include "engine/Widget.h"
 #include "Manager/SoundManager.h"
 #include "Room/Pad/RangeInput.h"
+#include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
 

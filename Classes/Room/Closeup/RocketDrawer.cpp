@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Constants/ObjectConstants.h"
-#include "engine/Widget.h"
 #include "Room/Closeup/BlueCar.h"
 #include "Room/Pad/RocketDrawerInput.h"
+#include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
 

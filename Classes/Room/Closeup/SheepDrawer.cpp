@@ -1,9 +1,9 @@
 #include "Room/Closeup/SheepDrawer.h"
 
 #include "Constants/ObjectConstants.h"
-#include "engine/Widget.h"
 #include "Room/Pad/SheepDrawerInput.h"
 #include "Room/Pad/SheepDrawerInputView.h"
+#include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
 

@@ -1,12 +1,12 @@
 #include "Room/Closeup/Sofa.h"
 
 #include "Constants/ObjectConstants.h"
-#include "engine/Widget.h"
 #include "Room/Closeup/PinkBottle.h"
 #include "Room/Closeup/Range.h"
 #include "Room/Closeup/SofaCar.h"
 #include "Room/Closeup/SofaDrawer.h"
 #include "Room/Closeup/SofaTrain.h"
+#include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
 

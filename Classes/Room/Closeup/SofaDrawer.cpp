@@ -4,9 +4,9 @@
 
 #include "Constants/ObjectConstants.h"
 #include "Manager/ItemManager.h"
-#include "engine/Widget.h"
 #include "Room/Closeup/PinkBottle.h"
 #include "Room/Pad/SofaDrawerInput.h"
+#include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
 

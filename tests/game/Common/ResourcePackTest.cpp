@@ -4,6 +4,7 @@
 // every table of the pack, checked as a fresh install reads it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -70,6 +71,8 @@
 #include "Room/Pad/SheepDrawerInputView.h"
 #include "Room/Pad/SheepDrawerInput.h"
 #include "Scene/BonusListLayer.h"
+#include "Scene/DoorAction.h"
+#include "Scene/SweaterAction.h"
 #include "Scene/GameScene.h"
 #include "Scene/MemoLayer.h"
 #include "Scene/HintViewLayer.h"
@@ -118,6 +121,14 @@ bool overlay(engine::Node* layer) {
 bool view(ObjectLayer* layer) {
     if (!layer || !game()) return false;
     game()->addObjectLayer(layer);
+    return true;
+}
+// A cut-scene played on the play screen's view container for `seconds`.
+bool cutScene(BaseLayer* scene, float seconds) {
+    if (!scene || !game()) return false;
+    game()->getLayer()->addChild(scene);
+    for (long n = std::lround(seconds * 60); n > 0; --n)
+        engine::Director::getInstance()->step(engine::Director::DEFAULT_STEP);
     return true;
 }
 // The zoom view of each item in turn.
@@ -227,6 +238,9 @@ const Case CASES[] = {
      }},
     {"SettingLayer", SceneManager::GAME, [] { return overlay(SettingLayer::create()); }},
     {"TutorialLayer", SceneManager::GAME, [] { return overlay(TutorialLayer::create()); }},
+    // Past their ends: the smoke, the sweater and the battery's zoom view included.
+    {"DoorAction", SceneManager::GAME, [] { return cutScene(DoorAction::create(), 6.5f); }},
+    {"SweaterAction", SceneManager::GAME, [] { return cutScene(SweaterAction::create(), 16.0f); }},
     {"KeyBoardLayer", SceneManager::GAME, [] { return overlay(KeyBoardLayer::create()); }},
     {"ResultLayer", SceneManager::GAME,
      [] {

@@ -161,6 +161,7 @@ public:
     void removeObjectLayer(int) override {}
     void loadObjectLayers() override {}
     engine::Vector<ObjectLayer*> getObjectLayers() const override { return {}; }
+    engine::Widget* getLayer() const override { return nullptr; }
     void setBtnVisble(bool, bool, bool) override {}
     void setTouchBlockEnabled(bool) override {}
     void setVisibleAds() override {}

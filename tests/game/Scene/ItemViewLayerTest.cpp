@@ -62,16 +62,14 @@ TEST_F(ItemViewLayerTest, TheImageFollowsTheItem) {
         int type;
         const char* className;
         const char* picture;
-        const char* missing;  // the class named in the log while it is not there
     };
     const Case cases[] = {
-        {1002, "Match", "MatchStick.jpg", nullptr},      {1003, "Match", "MatchBox.jpg", nullptr},
-        {1006, "PhoneCable", "Cable_item.jpg", nullptr}, {1007, "PhoneCable", "Phone_item.jpg", nullptr},
-        {1013, "IceCream", "Cone.jpg", nullptr},         {1014, "IceCream", "Ice.jpg", nullptr},
-        {1017, "Bank", "Bank.jpg", nullptr},             {1001, "ImageView", "Key.jpg", nullptr},
-        {1104, "ImageView", "Whale_item.jpg", nullptr},  {1022, "ImageView", "RemoconRed.jpg", "RedRemocon"},
-        {1023, "ImageView", "RemoconBlue.jpg", "BlueRemocon"},
-        {1029, "ImageView", "RemoconBlue.jpg", "RedRemocon2"},
+        {1002, "Match", "MatchStick.jpg"},      {1003, "Match", "MatchBox.jpg"},
+        {1006, "PhoneCable", "Cable_item.jpg"}, {1007, "PhoneCable", "Phone_item.jpg"},
+        {1013, "IceCream", "Cone.jpg"},         {1014, "IceCream", "Ice.jpg"},
+        {1017, "Bank", "Bank.jpg"},             {1001, "ImageView", "Key.jpg"},
+        {1104, "ImageView", "Whale_item.jpg"},  {1022, "RedRemocon", "RemoconRed.jpg"},
+        {1023, "BlueRemocon", "RemoconBlue.jpg"}, {1029, "RedRemocon2", "RemoconBlue.jpg"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
@@ -86,9 +84,7 @@ TEST_F(ItemViewLayerTest, TheImageFollowsTheItem) {
         if (auto* item = dynamic_cast<ItemLayer*>(image)) {
             EXPECT_EQ(item->getItemType(), c.type);
         }
-        if (c.missing) {
-            EXPECT_EQ(log.count(std::string(c.missing) + " is not in the game yet"), 1u) << c.type;
-        }
+        EXPECT_FALSE(log.contains("is missing")) << c.type;
         view->removeFromParent();
     }
 }

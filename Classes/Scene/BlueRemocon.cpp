@@ -1,0 +1,48 @@
+#include "Scene/BlueRemocon.h"
+
+#include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/SoundManager.h"
+#include "Scene/SweaterAction.h"
+
+namespace {
+constexpr int FIRST_BATTERY = 1024;
+constexpr int SECOND_BATTERY = 1025;
+constexpr float FIRST_BATTERY_BLOCK = 1.0f;
+constexpr float BLOCK_SECONDS = 16.5f;
+constexpr float SCENE_DELAY = 0.5f;
+
+BaseLayer* makeSweaterAction() { return SweaterAction::create(); }
+
+bool used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
+}  // namespace
+
+BlueRemocon* BlueRemocon::createWithItemType(int type) { return make<BlueRemocon>(type); }
+
+bool BlueRemocon::initWithItemType(int type) {
+    if (!initRemocon(type, LAYER_NAME)) return false;
+    batteryCount = (used(FIRST_BATTERY) ? 1 : 0) + (used(SECOND_BATTERY) ? 1 : 0);
+    return true;
+}
+
+bool BlueRemocon::canAddBattery() const {
+    const int selected = ItemManager::getCurrentItemType();
+    return batteryCount < 2 && (selected == FIRST_BATTERY || selected == SECOND_BATTERY);
+}
+
+void BlueRemocon::addBattery() {
+    ++batteryCount;
+    ItemManager::removeItem(ItemManager::getCurrentItemType());
+    GameManager::getInstance()->beginIgnoringInteractionEvents(batteryCount == 2 ? LAST_BATTERY_BLOCK
+                                                                                 : FIRST_BATTERY_BLOCK);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
+    if (batteryCount == 1) fadeInLeftBattery();
+    if (batteryCount == 2) fadeInLastBattery();
+}
+
+void BlueRemocon::action() {
+    // The remote stays in the bar: the sweater scene takes it at its end.
+    GameManager::getInstance()->createTouchBlockLayer(BLOCK_SECONDS);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, CUTE_FACTOR);
+    startCutScene(SCENE_DELAY, &makeSweaterAction, true);
+}

@@ -1,0 +1,45 @@
+#include "Scene/RedRemocon.h"
+
+#include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SoundManager.h"
+#include "Scene/DoorAction.h"
+
+namespace {
+constexpr int REMOTE_USED = 2049;
+constexpr float BLOCK_SECONDS = 7.0f;
+constexpr float SCENE_DELAY = 1.0f;
+
+BaseLayer* makeDoorAction() { return DoorAction::create(); }
+}  // namespace
+
+RedRemocon* RedRemocon::createWithItemType(int type) { return make<RedRemocon>(type); }
+
+bool RedRemocon::initWithItemType(int type) {
+    if (!initRemocon(type, LAYER_NAME)) return false;
+    batteryCount = ItemManager::getInstance()->getItem(ItemManager::RED_BATTERY)->isUse() ? 2 : 0;
+    return true;
+}
+
+bool RedRemocon::canAddBattery() const {
+    return batteryCount < 2 && ItemManager::getCurrentItemType() == ItemManager::RED_BATTERY;
+}
+
+void RedRemocon::addBattery() {
+    // The battery stays in the bar until the action uses it.
+    batteryCount = 2;
+    GameManager::getInstance()->beginIgnoringInteractionEvents(LAST_BATTERY_BLOCK);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
+    fadeInLeftBattery();
+    fadeInLastBattery();
+}
+
+void RedRemocon::action() {
+    ItemManager::removeItem(ItemManager::RED_REMOTE);
+    ItemManager::removeItem(ItemManager::RED_BATTERY);
+    GameManager::getInstance()->createTouchBlockLayer(BLOCK_SECONDS);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, CUTE_FACTOR);
+    ProgressManager::getInstance()->complateCondition(REMOTE_USED);
+    startCutScene(SCENE_DELAY, &makeDoorAction, false);
+}

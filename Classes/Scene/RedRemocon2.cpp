@@ -1,0 +1,40 @@
+#include "Scene/RedRemocon2.h"
+
+#include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SoundManager.h"
+#include "Scene/DoorAction.h"
+
+namespace {
+constexpr int BATTERY = 1030;
+constexpr int REMOTE_USED = 2105;
+constexpr float BLOCK_SECONDS = 7.0f;
+constexpr float SCENE_DELAY = 1.0f;
+
+BaseLayer* makeDoorAction() { return DoorAction::create(); }
+}  // namespace
+
+RedRemocon2* RedRemocon2::createWithItemType(int type) { return make<RedRemocon2>(type); }
+
+bool RedRemocon2::initWithItemType(int type) { return initRemocon(type, LAYER_NAME); }
+
+bool RedRemocon2::isReady() const { return ItemManager::getInstance()->getItem(BATTERY)->isUse(); }
+
+bool RedRemocon2::canAddBattery() const { return !isReady() && ItemManager::getCurrentItemType() == BATTERY; }
+
+void RedRemocon2::addBattery() {
+    ItemManager::removeItem(BATTERY);
+    GameManager::getInstance()->beginIgnoringInteractionEvents(LAST_BATTERY_BLOCK);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
+    fadeInLeftBattery();
+    fadeInLastBattery();
+}
+
+void RedRemocon2::action() {
+    GameManager::getInstance()->createTouchBlockLayer(BLOCK_SECONDS);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, CUTE_FACTOR);
+    ProgressManager::getInstance()->complateCondition(REMOTE_USED);
+    ItemManager::removeItem(ItemManager::RED_REMOTE_2);
+    startCutScene(SCENE_DELAY, &makeDoorAction, false);
+}

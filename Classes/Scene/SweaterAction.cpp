@@ -1,0 +1,135 @@
+#include "Scene/SweaterAction.h"
+
+#include "Common/ChildLookup.h"
+#include "Common/Common.h"
+#include "Common/PlayScreen.h"
+#include "Constants/ObjectConstants.h"
+#include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SoundManager.h"
+#include "Room/ObjectLayer.h"
+#include "engine/Actions.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SceneFile.h"
+#include "engine/Widget.h"
+
+namespace Name = ObjectConstants::ObjectName;
+
+namespace {
+
+constexpr const char* OWNER = "SweaterAction";
+constexpr int FRAMES = 2;
+const engine::Vec2 FLIGHT_END(256, 400);
+const engine::Vec2 SMOKE_AT(256, 380);
+
+}  // namespace
+
+SweaterAction* SweaterAction::create() { return engine::createAutoreleased<SweaterAction>(); }
+
+bool SweaterAction::init() {
+    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+    GameManager::getInstance()->beginIgnoringInteractionEvents();
+
+    _root = engine::SceneFile::load(LAYER_NAME);
+    if (!_root) {
+        // The scene still runs its time, so the input block it lays is lifted.
+        engine::log("SweaterAction: %s could not be loaded; the scene shows nothing", LAYER_NAME);
+        _root = engine::Node::create();
+    }
+    addChild(_root);
+    _root->setOpacity(0);
+    _root->runAction(engine::FadeIn::create(FADE_SECONDS));
+    _sweater = ChildLookup::widgetOrStandIn(_root, Name::SWEATER, OWNER);
+    _action = ChildLookup::widgetOrStandIn(_root, Name::ACTION_, OWNER);
+    _front = ChildLookup::widgetOrStandIn(_root, Name::FRONT, OWNER);
+    for (int n = 1; n <= FRAMES; ++n)
+        if (auto* frame = ChildLookup::byName<engine::Widget>(_front, Vantor::Common::to_string(n), OWNER))
+            _frames.pushBack(frame);
+
+    _front->runAction(engine::Sequence::create(
+        engine::DelayTime::create(FLICKER_DELAY),
+        engine::Repeat::create(engine::Sequence::create(engine::DelayTime::create(FLICKER_SECONDS),
+                                                        engine::CallFunc::create([this] { flicker(); }), nullptr),
+                               FLICKER_COUNT),
+        nullptr));
+    runAction(engine::Sequence::create(engine::DelayTime::create(HIDE_DELAY), engine::CallFunc::create([this] {
+        for (engine::Widget* frame : _frames) frame->setVisible(false);
+        showTopView(false);
+    }), nullptr));
+    _front->runAction(engine::Sequence::create(engine::DelayTime::create(HIDE_DELAY),
+                                               engine::FadeOut::create(FADE_SECONDS), nullptr));
+
+    _action->runAction(engine::Sequence::create(
+        engine::DelayTime::create(HIDE_DELAY), engine::FadeIn::create(FADE_SECONDS),
+        engine::DelayTime::create(FADE_SECONDS), engine::CallFunc::create([this] {
+            if (auto* inner = ChildLookup::byName<engine::Widget>(_action, Name::ACTION_, OWNER))
+                inner->runAction(engine::Spawn::create(engine::MoveTo::create(FLIGHT_SECONDS, FLIGHT_END),
+                                                       engine::ScaleTo::create(FLIGHT_SECONDS, 0.0f), nullptr));
+            SoundManager::getInstance()->soundEffect(SoundManager::fileName::PLANE, 1.0f);
+            showParticle();
+            sweaterAction();
+        }),
+        nullptr));
+    return true;
+}
+
+void SweaterAction::flicker() {
+    _frameCount = (_frameCount + 1) % 3;
+    for (int n = 0; n < static_cast<int>(_frames.size()); ++n)
+        _frames.at(static_cast<size_t>(n))->setVisible(n == _frameCount);
+}
+
+void SweaterAction::showTopView(bool shown) {
+    PlayScreen* screen = PlayScreen::running();
+    const engine::Vector<ObjectLayer*> views = screen ? screen->getObjectLayers() : engine::Vector<ObjectLayer*>();
+    if (views.empty()) {
+        engine::log("SweaterAction: no room view to %s", shown ? "show" : "hide");
+        return;
+    }
+    views.back()->setVisible(shown);
+}
+
+void SweaterAction::showParticle() {
+    runAction(engine::Sequence::create(engine::DelayTime::create(SMOKE_DELAY), engine::CallFunc::create([this] {
+        engine::ParticleSystem* smoke = engine::ParticleSystem::create(SMOKE);
+        if (!smoke) {
+            engine::log("SweaterAction: %s could not be loaded; no smoke", SMOKE);
+            return;
+        }
+        smoke->resetSystem();
+        smoke->setPosition(SMOKE_AT);
+        smoke->setScale(0.5f);
+        _action->addChild(smoke, 100);
+    }), nullptr));
+}
+
+void SweaterAction::sweaterAction() {
+    runAction(engine::Sequence::create(engine::DelayTime::create(SWEATER_DELAY), engine::CallFunc::create([this] {
+        _sweater->runAction(engine::Sequence::create(
+            engine::DelayTime::create(1.0f), engine::FadeIn::create(FADE_SECONDS), engine::DelayTime::create(3.0f),
+            engine::CallFunc::create([] { showTopView(true); }), nullptr));
+        if (auto* bar = ChildLookup::byName<engine::Widget>(_sweater, Name::BAR, OWNER))
+            bar->runAction(engine::Sequence::create(
+                engine::DelayTime::create(2.0f),
+                engine::Repeat::create(engine::Sequence::create(engine::RotateTo::create(0.2f, 12.0f),
+                                                                engine::RotateTo::create(0.2f, -12.0f), nullptr),
+                                       5),
+                nullptr));
+        close();
+    }), nullptr));
+}
+
+void SweaterAction::close() {
+    _root->runAction(engine::Sequence::create(
+        engine::DelayTime::create(CLOSE_DELAY), engine::FadeOut::create(FADE_SECONDS), engine::CallFunc::create([this] {
+            ItemManager::removeItem(ItemManager::BLUE_REMOTE);
+            ItemManager::addItem(ItemManager::RED_BATTERY);
+            ProgressManager::getInstance()->complateCondition(SWEATER_TAKEN);
+            if (PlayScreen* screen = PlayScreen::running()) screen->loadObjectLayers();
+            GameManager::getInstance()->endIgnoringInteractionEvents();
+            removeFromParent();
+        }),
+        nullptr));
+}
