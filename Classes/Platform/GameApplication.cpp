@@ -12,6 +12,7 @@
 #include "Platform/NativeLauncher.h"
 #include "Common/PlayScreen.h"
 #include "engine/Director.h"
+#include "engine/DrawingView.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -26,11 +27,14 @@ engine::ContextAttributes GameApplication::contextAttributes() {
     return attributes;
 }
 
-// The engine is headless and its frame is the design size already: there is no
-// window view to make, on the desktop or elsewhere.
 bool GameApplication::applicationDidFinishLaunching() {
     engine::log("Finish");
     engine::Director* director = engine::Director::getInstance();
+    // On a phone the host gives the view; on a desktop the game makes its window
+    // (opened by the desktop loop, so a headless run never needs a display).
+    if (!director->getDrawingView())
+        director->setDrawingView(engine::WindowView::createWithRect(
+            WINDOW_TITLE, engine::Rect(0, 0, DESIGN_WIDTH, DESIGN_HEIGHT), WINDOW_ZOOM));
     director->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::ResolutionPolicy::SHOW_ALL);
 
     SoundManager::getInstance();

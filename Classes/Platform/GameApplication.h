@@ -12,6 +12,9 @@ public:
     static constexpr float DESIGN_WIDTH = 640.0f;
     static constexpr float DESIGN_HEIGHT = 1136.0f;
     static constexpr float FRAME_INTERVAL = 1.0f / 60.0f;
+    // The desktop window, made at launch when the platform gave no view.
+    static constexpr const char* WINDOW_TITLE = "Escape";
+    static constexpr float WINDOW_ZOOM = 1.0f;
 
     engine::ContextAttributes contextAttributes() override;
     bool applicationDidFinishLaunching() override;

@@ -5,6 +5,7 @@
 #include "ActionManager.h"
 #include "engine/Scheduler.h"
 #include "engine/Audio.h"
+#include "engine/DrawingView.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -59,7 +60,20 @@ void Director::teardown() {
         AutoreleasePool::getInstance()->drain();
     }
     _pending = Pending();
+    if (_view) _view->release();
+    _view = nullptr;
     --_busy;
+}
+
+void Director::setDrawingView(DrawingView* view) {
+    if (view == _view) return;
+    if (view) {
+        view->retain();
+        const Size frame = view->getFrameSize();
+        setFrameSize(frame.width, frame.height);
+    }
+    if (_view) _view->release();
+    _view = view;
 }
 
 Director::BusyScope::BusyScope(Director* director) : _director(director) { ++_director->_busy; }

@@ -499,6 +499,11 @@ Outcome expectHost(Session& session, const Call& call) {
     return Outcome::check(false, found);
 }
 
+Outcome snapshot(Session& session, const Call& call) {
+    std::string error;
+    return session.snapshot(call.args[0], error) ? Outcome::pass("wrote " + call.args[0]) : Outcome::fail(error);
+}
+
 // ---- the table
 
 using Kind = Command::Kind;
@@ -547,6 +552,10 @@ const std::vector<Command> COMMANDS = {
      "foreground) with the invariants watched; they are written to monkey-SCRIPT-SEED.txt in the working "
      "folder as they run, a script replaying them that is kept when the run fails",
      Kind::ACTION, monkey},
+    {"snapshot FILE",
+     "draw the frame a player would see now off-screen and write it to FILE (a PNG; relative to the current "
+     "folder)",
+     Kind::ACTION, snapshot},
     {"repeat N COMMAND", "run COMMAND (one script line, a check included) N times; the first time it fails ends it",
      Kind::ACTION, repeat},
     {"open minigame 1|2",

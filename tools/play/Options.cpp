@@ -53,6 +53,13 @@ bool Options::parse(int argc, const char* const* argv, Options& options, std::st
                 return false;
             }
             options.saveDir = text;
+        } else if (arg == "--snapshots") {
+            if (!value(text)) return false;
+            if (text.empty()) {
+                error = "--snapshots needs a folder";
+                return false;
+            }
+            options.snapshotDir = text;
         } else if (arg == "--seed" || arg == "--resume-after" || arg == "--fail-writes") {
             if (!value(text)) return false;
             if (!parseWhole(text, number) || number > 0xffffffffUL) {
@@ -85,8 +92,8 @@ bool Options::parse(int argc, const char* const* argv, Options& options, std::st
 }
 
 const char* Options::help() {
-    return "usage: escape-play [--lang ja|en|ko] [--save DIR] [--seed N] [--fail-writes N] [--verbose] [--profile]\n"
-           "                   SCRIPT\n"
+    return "usage: escape-play [--lang ja|en|ko] [--save DIR] [--seed N] [--fail-writes N] [--snapshots DIR]\n"
+           "                   [--verbose] [--profile] SCRIPT\n"
            "\n"
            "Plays the game headless from launch on the bundled resource pack, stepping the\n"
            "director at 60 Hz (1/60 s a frame), and runs SCRIPT: one command a line, blank\n"
@@ -99,6 +106,7 @@ const char* Options::help() {
            "                   temporary folder, removed at the end)\n"
            "  --seed N         seed the engine's randomness (default: its fixed seed)\n"
            "  --fail-writes N  make every Nth file write fail as on a full disk\n"
+           "  --snapshots DIR  write a picture of each new screen into DIR (line-NNNN.png)\n"
            "  --verbose        echo the game's log as it is written\n"
            "  --profile        time every step (a frame with the touches delivered before it,\n"
            "                   the launch, a move to the background or back) and print the\n"

@@ -14,6 +14,8 @@ struct Options {
     unsigned long seed = 0;
     std::string script;
     bool verbose = false;
+    // Where a picture of each new screen goes; empty for none.
+    std::string snapshotDir;
     // Time every step and report the slowest at the end.
     bool profile = false;
     bool showHelp = false;

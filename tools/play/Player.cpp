@@ -1,5 +1,8 @@
 #include "Player.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "CommandTable.h"
 #include "Session.h"
 
@@ -23,6 +26,25 @@ bool Player::validate(const Script& script) {
         if (command->kind != Command::Kind::SETUP) setupOver = true;
     }
     return true;
+}
+
+void Player::snapshotNewScreen(int line) {
+    const std::string& dir = _session.options().snapshotDir;
+    if (dir.empty()) return;
+    const std::string key = _session.screenKey();
+    if (key == _lastScreen) return;
+    _lastScreen = key;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    // Named by the line, so a restarted process life goes on numbering where the last stopped.
+    char name[32];
+    std::snprintf(name, sizeof name, "line-%04d.png", line);
+    std::string error;
+    if (_session.snapshot((std::filesystem::path(dir) / name).string(), error)) {
+        _out << "    snapshot " << name << "\n";
+    } else {
+        _err << "    " << error << "\n";
+    }
 }
 
 int Player::run(const Script& script, int resumeAfter) {
@@ -53,6 +75,7 @@ int Player::run(const Script& script, int resumeAfter) {
             outcome = Outcome::cannotCheck(_session.violation());
         const bool ok = outcome.passes(call.negated);
         if (!outcome.note.empty()) _out << "    " << outcome.note << "\n";
+        if (command->kind == Command::Kind::ACTION) snapshotNewScreen(line.number);
         printHostCalls();
         if (ok) continue;
         _err << _scriptName << ":" << line.number << ": " << line.text << "\n";

@@ -31,11 +31,14 @@ private:
     // The host calls made since the last report, one line each.
     void printHostCalls();
     void printLogTail();
+    // With --snapshots: a picture when the screen is not the one pictured last.
+    void snapshotNewScreen(int line);
 
     Session& _session;
     std::string _scriptName;
     std::ostream& _out;
     std::ostream& _err;
+    std::string _lastScreen;
 };
 
 }  // namespace play

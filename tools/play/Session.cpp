@@ -15,6 +15,7 @@
 #include "Host.h"
 #include "Script.h"
 #include "engine/Application.h"
+#include "engine/SceneRenderer.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -234,6 +235,10 @@ bool Session::restart(int line, std::string& error) {
         args.push_back("--fail-writes");
         args.push_back(std::to_string(_options.failWrites));
     }
+    if (!_options.snapshotDir.empty()) {
+        args.push_back("--snapshots");
+        args.push_back(_options.snapshotDir);
+    }
     if (_options.profile) args.push_back("--profile");
     args.push_back(_options.script);
     std::vector<char*> argv;
@@ -264,6 +269,20 @@ std::vector<std::string> Session::takeNewHostCalls() {
     std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(_hostSeen), all.end());
     _hostSeen = all.size();
     return fresh;
+}
+
+bool Session::snapshot(const std::string& path, std::string& error) const {
+    if (!engine::SceneRenderer::snapshot().write(path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+std::string Session::screenKey() const {
+    std::string key = std::to_string(sceneType());
+    for (engine::Node* layer : searchLayers()) key += " " + layer->getTypeName();
+    return key;
 }
 
 void Session::reportProfile(std::ostream& out) const {

@@ -79,6 +79,11 @@ public:
     const Options& options() const { return _options; }
     // A folder named relative to the script, as the script means it.
     std::string scriptRelative(const std::string& path) const;
+    // The frame as a player would see it now, drawn off-screen into a PNG.
+    bool snapshot(const std::string& path, std::string& error) const;
+    // Which screen shows: the scene and the layers searched, by type. A new key is a new screen.
+    std::string screenKey() const;
+
     const engine::LogCapture& log() const { return *_log; }
     // With --profile: the steps timed so far in this process life; null otherwise.
     Profile* profile() const { return _profile.get(); }

@@ -11,6 +11,7 @@
 namespace engine {
 
 class ActionManager;
+class DrawingView;
 class EventDispatcher;
 class Scene;
 class Scheduler;
@@ -71,6 +72,11 @@ public:
     Vec2 getVisibleOrigin() const { return Vec2(); }
     Size getWinSize() const { return _designSize; }
 
+    // Where frames are shown; null headless. Retained; its frame becomes the
+    // frame size.
+    void setDrawingView(DrawingView* view);
+    DrawingView* getDrawingView() const { return _view; }
+
     // Seconds per frame for a real-time loop; step() takes its own dt.
     void setAnimationInterval(float seconds) { _animationInterval = seconds; }
     float getAnimationInterval() const { return _animationInterval; }
@@ -109,6 +115,7 @@ private:
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
 
+    DrawingView* _view = nullptr;    // retained
     Scene* _runningScene = nullptr;  // retained
     struct Pending {
         Scene* scene = nullptr;      // retained

@@ -10,6 +10,7 @@
 #include "Manager/DataManager.h"
 #include "Scene/TitleScene.h"
 #include "engine/Audio.h"
+#include "engine/DrawingView.h"
 #include "engine/HostBridge.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
@@ -87,6 +88,23 @@ TEST_F(GameApplicationTest, LaunchSetsUpTheScreenTheManagersAndRunsTheTitleScene
     stepFor(1.0f / 60);
     EXPECT_EQ(static_cast<size_t>(TextureManager::getInstance()->getCount()),
               engine::TextureCache::getInstance()->getTextureCount() - shown);
+}
+
+TEST_F(GameApplicationTest, LaunchMakesAWindowViewOnlyWhenThePlatformGaveNone) {
+    launch();
+    auto* window = dynamic_cast<engine::WindowView*>(director()->getDrawingView());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getFrameRect(), engine::Rect(0, 0, 640, 1136));
+    EXPECT_EQ(window->getFrameZoomFactor(), 1.0f);
+    EXPECT_FALSE(window->getTitle().empty());
+    EXPECT_FALSE(window->isOpen()) << "the desktop loop opens it; a headless launch needs no display";
+}
+
+TEST_F(GameApplicationTest, LaunchKeepsTheViewThePlatformGave) {
+    engine::WindowView* given = engine::WindowView::createWithRect("host", engine::Rect(0, 0, 320, 568));
+    director()->setDrawingView(given);
+    launch();
+    EXPECT_EQ(director()->getDrawingView(), given);
 }
 
 TEST_F(GameApplicationTest, BackgroundSavesTheTablesStopsTheLoopAndPausesTheMusicAndForegroundResumesOnlyThePlayScreen) {

@@ -1,0 +1,14 @@
+#pragma once
+// The frame loop of a desktop build, for an application that has launched with
+// a window view: the mouse is the finger (one at a time, through the touch
+// injector), the keyboard types into the open text box, the director steps at
+// its frame interval from the wall clock, and each frame is drawn and shown.
+// Losing the window's focus or minimising it sends the application to the
+// background, regaining it brings it back; closing the window (or SIGINT or
+// SIGTERM) sends it to the background, which saves, and ends the loop.
+namespace engine {
+
+// The process's exit code: 0 after a close, 1 when there is no window to open.
+int runDesktopLoop();
+
+}  // namespace engine

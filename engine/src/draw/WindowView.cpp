@@ -1,0 +1,116 @@
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Director.h"
+#include "engine/DrawingView.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+DrawingView::DrawingView(std::string title, const Rect& frameRect, float frameZoomFactor)
+    : _title(std::move(title)), _frameRect(frameRect), _frameZoomFactor(frameZoomFactor > 0 ? frameZoomFactor : 1.0f) {}
+
+Size DrawingView::getFrameSize() const {
+    return Size(_frameRect.size.width * _frameZoomFactor, _frameRect.size.height * _frameZoomFactor);
+}
+
+WindowView* WindowView::createWithRect(const std::string& title, const Rect& frameRect, float frameZoomFactor) {
+    auto* view = new WindowView(title, frameRect, frameZoomFactor);
+    view->autorelease();
+    return view;
+}
+
+WindowView::~WindowView() { close(); }
+
+bool WindowView::open() {
+    if (_window) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("WindowView: no window can be opened: %s", SDL_GetError());
+        return false;
+    }
+    Size size = getFrameSize();
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const float fit = std::min({1.0f, usable.w / size.width, usable.h / size.height});
+        size = Size(size.width * fit, size.height * fit);
+    }
+    _window = SDL_CreateWindow(getTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, static_cast<int>(size.width)), std::max(1, static_cast<int>(size.height)),
+                               SDL_WINDOW_RESIZABLE);
+    if (!_window) {
+        log("WindowView: no window can be opened: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        log("WindowView: no renderer for the window: %s", SDL_GetError());
+        close();
+        return false;
+    }
+    Director::getInstance()->setFrameSize(size.width, size.height);
+    return true;
+}
+
+void WindowView::close() {
+    if (_texture) SDL_DestroyTexture(_texture);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) {
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    _texture = nullptr;
+    _renderer = nullptr;
+    _window = nullptr;
+}
+
+Size WindowView::getWindowSize() const {
+    int w = 0, h = 0;
+    if (_window) SDL_GetWindowSize(_window, &w, &h);
+    return Size(float(w), float(h));
+}
+
+Rect WindowView::letterbox() const {
+    const Size window = getWindowSize();
+    const Size design = Director::getInstance()->getDesignResolutionSize();
+    if (design.width <= 0 || design.height <= 0) return Rect(0, 0, window.width, window.height);
+    const float scale = std::min(window.width / design.width, window.height / design.height);
+    const Size shown(design.width * scale, design.height * scale);
+    return Rect((window.width - shown.width) / 2, (window.height - shown.height) / 2, shown.width, shown.height);
+}
+
+void WindowView::present(const Image& frame) {
+    if (!_renderer || frame.empty()) return;
+    if (!_texture || _textureWidth != frame.width() || _textureHeight != frame.height()) {
+        if (_texture) SDL_DestroyTexture(_texture);
+        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),
+                                     frame.height());
+        _textureWidth = frame.width();
+        _textureHeight = frame.height();
+        if (!_texture) {
+            log("WindowView: cannot show frames: %s", SDL_GetError());
+            return;
+        }
+    }
+    SDL_UpdateTexture(_texture, nullptr, frame.bytes().data(), frame.width() * 4);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const Rect box = letterbox();
+    const SDL_Rect target{static_cast<int>(box.getMinX()), static_cast<int>(box.getMinY()),
+                          static_cast<int>(box.size.width), static_cast<int>(box.size.height)};
+    SDL_RenderCopy(_renderer, _texture, nullptr, &target);
+    SDL_RenderPresent(_renderer);
+}
+
+Vec2 WindowView::toDesign(int x, int y) const {
+    const Rect box = letterbox();
+    const Size design = Director::getInstance()->getDesignResolutionSize();
+    if (box.size.width <= 0 || box.size.height <= 0) return Vec2();
+    const float dx = (static_cast<float>(x) - box.getMinX()) / box.size.width * design.width;
+    const float dy = (1.0f - (static_cast<float>(y) - box.getMinY()) / box.size.height) * design.height;
+    return Vec2(dx, dy);
+}
+
+}  // namespace engine
