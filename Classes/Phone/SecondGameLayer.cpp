@@ -226,6 +226,8 @@ void SecondGameLayer::onContactBegin(engine::PhysicsContact& contact) {
     engine::Node* a = contact.getNodeA();
     engine::Node* b = contact.getNodeB();
     if (!a || !b) return;  // a node went during this step
+    // Only falling objects ask for contacts; anything else is not this game's.
+    if (a->getTag() != FALLING_TAG && b->getTag() != FALLING_TAG) return;
     engine::Node* object = a->getTag() == FALLING_TAG ? a : b;
     object->stopAllActions();
     if (engine::PhysicsBody* body = object->getPhysicsBody()) body->setCategoryBitmask(0);

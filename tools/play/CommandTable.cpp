@@ -558,6 +558,10 @@ const std::vector<Command> COMMANDS = {
      Kind::ACTION, snapshot},
     {"repeat N COMMAND", "run COMMAND (one script line, a check included) N times; the first time it fails ends it",
      Kind::ACTION, repeat},
+    {"open phone",
+     "push the smartphone over the play screen's top view, as its close-up in the room does (the room does "
+     "not open it yet)",
+     Kind::ACTION, MiniGames::openPhone},
     {"open minigame 1|2",
      "push the mini-game host over the play screen's top view as the phone's icons do: 1 the falling-block "
      "game, 2 the tap-to-walk game",

@@ -10,6 +10,7 @@
 #include "Manager/GameManager.h"
 #include "Phone/FirstGameLayer.h"
 #include "Phone/GameLayer.h"
+#include "Phone/SmartPhoneLayer.h"
 #include "engine/ImageView.h"
 #include "engine/WeakHandle.h"
 
@@ -71,6 +72,16 @@ Outcome open(Session& session, const Call& call) {
     GameLayer* host = GameLayer::createWithItemType(call.integer(0));
     if (!host) return Outcome::fail("the mini-game host could not be made");
     screen->addObjectLayer(host);
+    session.stepFrames(Session::FRAMES_AFTER_TOUCH);
+    return Outcome::pass();
+}
+
+Outcome openPhone(Session& session, const Call&) {
+    PlayScreen* screen = PlayScreen::running();
+    if (!screen) return Outcome::fail("not on the play screen");
+    SmartPhoneLayer* phone = SmartPhoneLayer::create();
+    if (!phone) return Outcome::fail("the phone could not be made");
+    screen->addObjectLayer(phone);
     session.stepFrames(Session::FRAMES_AFTER_TOUCH);
     return Outcome::pass();
 }

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Physics.h"
+#include "engine/WeakHandle.h"
 
 namespace {
 
@@ -196,13 +197,14 @@ TEST_F(SceneManagerContactTest, ContactsReachTheMiniGameHostOnlyWhileItIsTheTopV
     for (bool onTop : {false, true}) {
         SampleLayer* above = onTop ? nullptr : SampleLayer::create();
         if (above) scene->addObjectLayer(above);
-        engine::Node* object = drop();
+        const engine::WeakHandle<engine::Node> object(drop());
         stepFor(3.0f);
         EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker() != nullptr, onTop) << onTop;
-        EXPECT_EQ(object->getOpacity() < 255, onTop) << onTop;
+        // Heard of: faded and gone; not: still falling or resting on the walker.
+        EXPECT_EQ(object.expired(), onTop) << onTop;
         if (above) {
             scene->removeObjectLayer();
-            object->removeFromParent();
+            if (object) object->removeFromParent();
             stepFor(0.2f);
         }
     }

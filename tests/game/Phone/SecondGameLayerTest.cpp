@@ -330,3 +330,26 @@ TEST_F(SecondGameLayerTest, EnglishDevicesReadTheEnglishPages) {
     EXPECT_EQ(label->getFontName(), GameManager::OTHER_FONT);
     EXPECT_EQ(static_cast<engine::ImageView*>(child("title"))->getTextureFile(), "title_en_2.png");
 }
+
+// Bodies of no falling object that still ask for contacts are left alone.
+TEST_F(SecondGameLayerTest, AContactWithoutAFallingObjectChangesNothing) {
+    auto* ball = engine::Node::create();
+    ball->setPosition(320, 700);
+    engine::PhysicsBody* body = engine::PhysicsBody::createCircle(10);
+    body->setContactTestBitmask(~0);
+    ball->setPhysicsBody(body);
+    auto* ground = engine::Node::create();
+    ground->setPosition(320, 600);
+    ground->setPhysicsBody(engine::PhysicsBody::createEdgeSegment(engine::Vec2(-300, 0), engine::Vec2(300, 0)));
+    game->addChild(ball);
+    game->addChild(ground);
+    const engine::WeakHandle<engine::Node> ballAlive(ball), groundAlive(ground);
+    stepFor(4.0f);
+    ASSERT_FALSE(ballAlive.expired());
+    ASSERT_FALSE(groundAlive.expired());
+    EXPECT_LT(ball->getPositionY(), 615.0f);
+    EXPECT_EQ(ball->getOpacity(), 255);
+    EXPECT_EQ(ground->getOpacity(), 255);
+    EXPECT_NE(ball->getPhysicsBody()->getCategoryBitmask(), 0);
+    EXPECT_FALSE(inputHeld());
+}

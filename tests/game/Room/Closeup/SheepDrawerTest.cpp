@@ -53,6 +53,12 @@ TEST_F(SheepDrawerTest, TheLockEntryOpensThePanelsAndTheSolvedLockOpensTheDrawer
     tap(centreOf(part(drawer, "open")));
     EXPECT_EQ(takeEffects(), std::vector<std::string>{fixture::DRAWER_SHUT});
     expectLooks(drawer, {{"open", "clear"}, {"item", "hidden"}}, "shut");
+
+    pop();
+    drawer = push(SheepDrawer::create());
+    stepFor(1.5f);
+    EXPECT_TRUE(takeEffects().empty());
+    expectLooks(drawer, {{"open", "shown clear"}}, "again");
 }
 
 }  // namespace

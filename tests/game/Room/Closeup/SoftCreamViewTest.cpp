@@ -115,6 +115,12 @@ TEST_F(SoftCreamViewTest, SolvedTheDrawerOpensOnceAndClicksTheSameBothWays) {
     tap(centreOf(part(cabinet, "open")));
     EXPECT_EQ(takeEffects(), std::vector<std::string>{fixture::DRAWER_SHUT});
     expectLooks(cabinet, {{"open", "clear"}, {"item", "hidden"}}, "shut");
+
+    pop();
+    cabinet = pushCabinet();
+    stepFor(1.5f);
+    EXPECT_TRUE(takeEffects().empty());
+    expectLooks(cabinet, {{"open", "shown clear"}, {"input", "hidden"}}, "again");
 }
 
 TEST_F(SoftCreamViewTest, ThePicturesOpenTheirCloseUps) {
