@@ -26,6 +26,12 @@ public:
         ICE_CONE = 1015,
         // The binoculars: several locks want them held.
         BINOCULARS = 1018,
+        // The match (stick and box joined): it lights the shuttle's fuse.
+        MATCH = 1004,
+        // The cable, the phone, and the phone joined to its cable: plugged in or placed at the shuttle.
+        CABLE = 1006,
+        PHONE = 1007,
+        PHONE_CABLE = 1008,
         // The red remote: its zoom view starts the door scene.
         RED_REMOTE = 1022,
         // The blue remote: its zoom view starts the sweater scene, which takes it.

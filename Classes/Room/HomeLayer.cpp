@@ -11,6 +11,7 @@
 #include "Room/Closeup/RocketDrawerView.h"
 #include "Room/Closeup/SheepView.h"
 #include "Room/Closeup/Sofa.h"
+#include "Room/Closeup/SpaceShuttle.h"
 #include "Room/Pad/BoardInput.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -40,7 +41,7 @@ const std::vector<HomeLayer::Target>& HomeLayer::getTargets() {
     static const std::vector<Target> targets = {
         {FRONT, &HomeLayer::frontSofa, "Sofa", makeView<Sofa>},
         {FRONT, &HomeLayer::frontBed, "Bed", makeView<Bed>},
-        {FRONT, &HomeLayer::frontObj, "SpaceShuttle", nullptr},
+        {FRONT, &HomeLayer::frontObj, "SpaceShuttle", makeView<SpaceShuttle>},
         {RIGHT, &HomeLayer::rightDrawer, "RocketDrawerView", makeView<RocketDrawerView>},
         {RIGHT, &HomeLayer::rightBed, "SheepView", makeView<SheepView>},
         {RIGHT, &HomeLayer::rightIce, "BoardView", makeView<BoardView>},

@@ -15,10 +15,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class PineappleStoreNoSanitizer : public PhoneTest {
+class PineappleStoreNoSanitizer : public PhoneViewTest {
 protected:
     void SetUp() override {
-        PhoneTest::SetUp();
+        PhoneViewTest::SetUp();
         engine::HostBridge::setHostClass(JavaHost::HOST_CLASS);
         store = push(PineappleStore::create());
         // Past the play screen's start step, which asks the host to hide its banners.

@@ -36,6 +36,15 @@
 #include "Room/SampleLayer.h"
 #include "Room/Pad/SoftCreamInput.h"
 #include "Room/Closeup/Door.h"
+#include "Room/Closeup/Blocks.h"
+#include "Room/Closeup/Concent.h"
+#include "Room/Closeup/FuseFloor.h"
+#include "Room/Closeup/Moon.h"
+#include "Room/Closeup/MoonRobot.h"
+#include "Room/Closeup/MoonRobotView.h"
+#include "Room/Closeup/Phone.h"
+#include "Room/Closeup/SpaceShuttle.h"
+#include "Room/Closeup/WindowWhale.h"
 #include "Room/Closeup/DoorMivo.h"
 #include "Room/Closeup/Sofa.h"
 #include "Room/Closeup/SofaDrawer.h"
@@ -198,6 +207,15 @@ const Case CASES[] = {
     {"CurryDrawerInput", SceneManager::GAME, [] { return view(CurryDrawerInput::create()); }},
     {"CrocodileDrawerBottomInput", SceneManager::GAME, [] { return view(CrocodileDrawerBottomInput::create()); }},
     {"CrocodileDrawerCenterInput", SceneManager::GAME, [] { return view(CrocodileDrawerCenterInput::create()); }},
+    {"SpaceShuttle", SceneManager::GAME, [] { return view(SpaceShuttle::create()); }},
+    {"FuseFloor", SceneManager::GAME, [] { return view(FuseFloor::create()); }},
+    {"Concent", SceneManager::GAME, [] { return view(Concent::create()); }},
+    {"Phone", SceneManager::GAME, [] { return view(Phone::create()); }},
+    {"Moon", SceneManager::GAME, [] { return view(Moon::create()); }},
+    {"MoonRobotView", SceneManager::GAME, [] { return view(MoonRobotView::create()); }},
+    {"MoonRobot", SceneManager::GAME, [] { return view(MoonRobot::create()); }},
+    {"WindowWhale", SceneManager::GAME, [] { return view(WindowWhale::create()); }},
+    {"Blocks", SceneManager::GAME, [] { return view(Blocks::create()); }},
     // With its lock, the pattern unsolved.
     {"SmartPhoneLayer", SceneManager::GAME, [] { return view(SmartPhoneLayer::create()); }},
     {"StoreInput", SceneManager::GAME, [] { return view(StoreInput::create()); }},

@@ -12,10 +12,10 @@ namespace {
 
 using Tags = std::array<int, PassCodeDisplay::DOT_COUNT>;
 
-class PassCodeDisplayTest : public PhoneTest {
+class PassCodeDisplayTest : public PhoneViewTest {
 protected:
     void SetUp() override {
-        PhoneTest::SetUp();
+        PhoneViewTest::SetUp();
         pushPhone();
         lock = phone->getPassCodeDisplay();
         ASSERT_NE(lock, nullptr);

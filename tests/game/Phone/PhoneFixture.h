@@ -13,7 +13,7 @@
 #include "engine/Text.h"
 #include "engine/EventDispatcher.h"
 
-class PhoneTest : public CloseUpTest {
+class PhoneViewTest : public CloseUpTest {
 protected:
     static constexpr int LOCK_SOLVED = 2007;
     static constexpr int INSTALLED = 2008;

@@ -20,7 +20,7 @@ constexpr int FIRST_CLEARED = 2003;
 constexpr int SECOND_CLEARED = 2004;
 constexpr int FIRST_REWARD = 2016;
 
-class PineappleStoreTest : public PhoneTest {
+class PineappleStoreTest : public PhoneViewTest {
 protected:
     PineappleStore* pushStore() { return store = push(PineappleStore::create()); }
     engine::Node* front() const { return store->getPoints().at(0); }

@@ -21,10 +21,10 @@ constexpr int SECOND_REWARD = 2017;
 const engine::Color3B WHITE(255, 255, 255);
 const engine::Color3B GREY(128, 128, 128);
 
-class SmartPhoneLayerTest : public PhoneTest {
+class SmartPhoneLayerTest : public PhoneViewTest {
 protected:
     void SetUp() override {
-        PhoneTest::SetUp();
+        PhoneViewTest::SetUp();
         complete(LOCK_SOLVED);
     }
     engine::Widget* inFront(const char* name) const { return phone->getPoints().at(0)->getChildByName<engine::Widget*>(name); }

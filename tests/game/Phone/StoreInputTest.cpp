@@ -10,10 +10,10 @@
 
 namespace {
 
-class StoreInputTest : public PhoneTest {
+class StoreInputTest : public PhoneViewTest {
 protected:
     void SetUp() override {
-        PhoneTest::SetUp();
+        PhoneViewTest::SetUp();
         complete(LOCK_SOLVED);
         pushPhone();
         stepFor(0.3f);

@@ -1,0 +1,8 @@
+#pragma once
+// The box of blocks beside the shuttle, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class Blocks : public CloseUp<Blocks> {
+public:
+    static constexpr const char* LAYER_NAME = "Blocks.csb";
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The robot on the moon, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class MoonRobot : public CloseUp<MoonRobot> {
+public:
+    static constexpr const char* LAYER_NAME = "MoonRobot.csb";
+};
