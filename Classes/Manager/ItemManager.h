@@ -40,6 +40,21 @@ public:
         RED_BATTERY = 1026,
         // The second playthrough's remote.
         RED_REMOTE_2 = 1029,
+        // The carrot: at the horse, and on the ride once fed.
+        CARROT = 1005,
+        // The two coins and the second playthrough's: the green box takes them, the
+        // merry-go-round moves on with each.
+        FIRST_COIN = 1009,
+        SECOND_COIN = 1010,
+        AGAIN_COIN = 1032,
+        // The branch: in the rainbow chest, then in the crocodile's mouth.
+        BRANCH = 1011,
+        // The rail: in the curry drawer, then under the tricycle's train.
+        RAIL = 1019,
+        // The second binoculars: the animals outside the windows.
+        SECOND_BINOCULARS = 1027,
+        // The toothbrush: the angel's, for the crocodile's teeth.
+        TOOTHBRUSH = 1031,
     };
 
     static ItemManager* getInstance();

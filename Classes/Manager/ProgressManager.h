@@ -36,6 +36,9 @@ public:
         LIGHT_ON = 2031,
         // The rocket has launched.
         ROCKET_LAUNCHED = 2032,
+        // The red remote used, and the second playthrough's: the trash box opens.
+        RED_REMOTE_USED = 2049,
+        SECOND_RED_REMOTE_USED = 2105,
     };
     // The two fusuma slots.
     enum FusumaType : int { FUSUMA_1 = 1, FUSUMA_2 = 2 };

@@ -5,13 +5,20 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Constants/ObjectConstants.h"
+#include "Room/Closeup/AngelView.h"
 #include "Room/Closeup/Bed.h"
 #include "Room/Closeup/BoardView.h"
+#include "Room/Closeup/CrocodileView.h"
+#include "Room/Closeup/CurryView.h"
 #include "Room/Closeup/Door.h"
+#include "Room/Closeup/MerryGoRound.h"
+#include "Room/Closeup/RainbowDrawerView.h"
 #include "Room/Closeup/RocketDrawerView.h"
 #include "Room/Closeup/SheepView.h"
 #include "Room/Closeup/Sofa.h"
 #include "Room/Closeup/SpaceShuttle.h"
+#include "Room/Closeup/SweaterDoor.h"
+#include "Room/Closeup/Tricycle.h"
 #include "Room/Pad/BoardInput.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -45,14 +52,14 @@ const std::vector<HomeLayer::Target>& HomeLayer::getTargets() {
         {RIGHT, &HomeLayer::rightDrawer, "RocketDrawerView", makeView<RocketDrawerView>},
         {RIGHT, &HomeLayer::rightBed, "SheepView", makeView<SheepView>},
         {RIGHT, &HomeLayer::rightIce, "BoardView", makeView<BoardView>},
-        {BACK, &HomeLayer::backAngel, "AngelView", nullptr},
-        {BACK, &HomeLayer::backSweater, "SweaterDoor", nullptr},
-        {BACK, &HomeLayer::backDrawer, "RainbowDrawerView", nullptr},
-        {BACK, &HomeLayer::backBox, "MerryGoRound", nullptr},
+        {BACK, &HomeLayer::backAngel, "AngelView", makeView<AngelView>},
+        {BACK, &HomeLayer::backSweater, "SweaterDoor", makeView<SweaterDoor>},
+        {BACK, &HomeLayer::backDrawer, "RainbowDrawerView", makeView<RainbowDrawerView>},
+        {BACK, &HomeLayer::backBox, "MerryGoRound", makeView<MerryGoRound>},
         {LEFT, &HomeLayer::leftDoor, "Door", makeView<Door>},
-        {LEFT, &HomeLayer::leftObj, "Tricycle", nullptr},
-        {LEFT, &HomeLayer::leftDrawer, "CrocodileView", nullptr},
-        {LEFT, &HomeLayer::leftStar, "CurryView", nullptr},
+        {LEFT, &HomeLayer::leftObj, "Tricycle", makeView<Tricycle>},
+        {LEFT, &HomeLayer::leftDrawer, "CrocodileView", makeView<CrocodileView>},
+        {LEFT, &HomeLayer::leftStar, "CurryView", makeView<CurryView>},
     };
     return targets;
 }

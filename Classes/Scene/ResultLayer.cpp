@@ -141,6 +141,8 @@ void ResultLayer::close() {
     data->saveTime(0);
     data->saveTouchCount(0);
     GameManager::getInstance()->beginIgnoringInteractionEvents(1.5f);
+    // The board closes once: its faded button takes no more taps.
+    if (_ok) _ok->setTouchEnabled(false);
     if (_root) _root->runAction(engine::FadeOut::create(1.0f));
     runAction(engine::Sequence::create(engine::FadeOut::create(1.0f), engine::DelayTime::create(0.5f),
                                        engine::CallFunc::create([this] {

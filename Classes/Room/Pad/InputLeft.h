@@ -1,15 +1,24 @@
 #pragma once
 // Lock pad: the left half of the rainbow chest's bottom lock: digits 1 to 4.
+// It opens the lock only with the other half right too, the key used and the
+// binoculars held; its solve pops the display below it as well.
 // Entered values live here for the whole run: kept across openings, not saved,
 // set back to the start values by a new game.
 #include <array>
-#include <cstdint>
 
 #include "Common/EnteredValues.h"
+#include "Room/Pad/DigitPadLayer.h"
 
-class InputLeft {
+class InputLeft : public DigitPadLayer<InputLeft> {
 public:
+    static constexpr const char* LAYER_NAME = "InputLeft.csb";
+    static constexpr int CONDITION = 2023;
+    static constexpr int VIEWS_POPPED = 2;
+    static constexpr int FIRST_DIGIT = 0;
     static constexpr std::array<float, 4> DEFAULT_PASSWORDS = {0.0f, 0.0f, 0.0f, 0.0f};
     static constexpr std::array<float, 4> CORRECT_PASSWORDS = {4.0f, 7.0f, 2.0f, 6.0f};
     inline static EnteredValues<std::array<float, 4>> currentPasswords{DEFAULT_PASSWORDS};
+
+protected:
+    bool isRequirementMet() const override;
 };

@@ -79,6 +79,51 @@
 #include "Room/Pad/RocketDrawerInput.h"
 #include "Room/Pad/SheepDrawerInputView.h"
 #include "Room/Pad/SheepDrawerInput.h"
+#include "Room/Closeup/Airplane.h"
+#include "Room/Closeup/Angel.h"
+#include "Room/Closeup/AngelBottle.h"
+#include "Room/Closeup/AngelRoom.h"
+#include "Room/Closeup/AngelTrain.h"
+#include "Room/Closeup/AngelView.h"
+#include "Room/Closeup/Cloud.h"
+#include "Room/Closeup/Crocodile.h"
+#include "Room/Closeup/CrocodileDrawer.h"
+#include "Room/Closeup/CrocodileMouth.h"
+#include "Room/Closeup/CrocodileView.h"
+#include "Room/Closeup/Curry.h"
+#include "Room/Closeup/CurryDrawer.h"
+#include "Room/Closeup/CurryRainbow.h"
+#include "Room/Closeup/CurryTrain.h"
+#include "Room/Closeup/CurryView.h"
+#include "Room/Closeup/GreenBox.h"
+#include "Room/Closeup/GreenBoxInsert.h"
+#include "Room/Closeup/Hamburger.h"
+#include "Room/Closeup/Heaven.h"
+#include "Room/Closeup/Horse.h"
+#include "Room/Closeup/MerryGoRound.h"
+#include "Room/Closeup/PinkCar.h"
+#include "Room/Closeup/RainbowDrawer.h"
+#include "Room/Closeup/RainbowDrawerView.h"
+#include "Room/Closeup/Real.h"
+#include "Room/Closeup/RealPinkBottle.h"
+#include "Room/Closeup/RealView.h"
+#include "Room/Closeup/SweaterDoor.h"
+#include "Room/Closeup/SweaterDoorHole.h"
+#include "Room/Closeup/Table.h"
+#include "Room/Closeup/TablePencil.h"
+#include "Room/Closeup/TrashBox.h"
+#include "Room/Closeup/TrashBoxOpen.h"
+#include "Room/Closeup/Tricycle.h"
+#include "Room/Closeup/TricycleTrain.h"
+#include "Room/Closeup/TvRainbow.h"
+#include "Room/Closeup/WindowGiraffe.h"
+#include "Room/Closeup/WindowSquirrel.h"
+#include "Room/Closeup/Xylophone.h"
+#include "Room/Pad/CrocodileDrawerTopInput.h"
+#include "Room/Pad/InputLeft.h"
+#include "Room/Pad/InputRight.h"
+#include "Room/Pad/RainbowDrawerBottomInput.h"
+#include "Room/Pad/RainbowDrawerCenterInput.h"
 #include "Scene/BonusListLayer.h"
 #include "Scene/DoorAction.h"
 #include "Scene/SweaterAction.h"
@@ -221,6 +266,52 @@ const Case CASES[] = {
     {"StoreInput", SceneManager::GAME, [] { return view(StoreInput::create()); }},
     {"PineappleStore", SceneManager::GAME, [] { return view(PineappleStore::create()); }},
     {"GameAdLayer", SceneManager::GAME, [] { return overlay(GameAdLayer::create()); }},
+    // The corners of the back and left walls, with their digit pads.
+    {"AngelView", SceneManager::GAME, [] { return view(AngelView::create()); }},
+    {"TrashBox", SceneManager::GAME, [] { return view(TrashBox::create()); }},
+    {"TrashBoxOpen", SceneManager::GAME, [] { return view(TrashBoxOpen::create()); }},
+    {"AngelTrain", SceneManager::GAME, [] { return view(AngelTrain::create()); }},
+    {"AngelBottle", SceneManager::GAME, [] { return view(AngelBottle::create()); }},
+    {"WindowGiraffe", SceneManager::GAME, [] { return view(WindowGiraffe::create()); }},
+    {"Angel", SceneManager::GAME, [] { return view(Angel::create()); }},
+    {"SweaterDoor", SceneManager::GAME, [] { return view(SweaterDoor::create()); }},
+    {"SweaterDoorHole", SceneManager::GAME, [] { return view(SweaterDoorHole::create()); }},
+    {"Airplane", SceneManager::GAME, [] { return view(Airplane::create()); }},
+    {"AngelRoom", SceneManager::GAME, [] { return view(AngelRoom::create()); }},
+    {"Table", SceneManager::GAME, [] { return view(Table::create()); }},
+    {"TablePencil", SceneManager::GAME, [] { return view(TablePencil::create()); }},
+    {"Xylophone", SceneManager::GAME, [] { return view(Xylophone::create()); }},
+    {"Cloud", SceneManager::GAME, [] { return view(Cloud::create()); }},
+    {"Heaven", SceneManager::GAME, [] { return view(Heaven::create()); }},
+    {"WindowSquirrel", SceneManager::GAME, [] { return view(WindowSquirrel::create()); }},
+    {"RainbowDrawerView", SceneManager::GAME, [] { return view(RainbowDrawerView::create()); }},
+    {"RainbowDrawer", SceneManager::GAME, [] { return view(RainbowDrawer::create()); }},
+    {"TvRainbow", SceneManager::GAME, [] { return view(TvRainbow::create()); }},
+    {"MerryGoRound", SceneManager::GAME, [] { return view(MerryGoRound::create()); }},
+    {"GreenBox", SceneManager::GAME, [] { return view(GreenBox::create()); }},
+    {"GreenBoxInsert", SceneManager::GAME, [] { return view(GreenBoxInsert::create()); }},
+    {"Horse", SceneManager::GAME, [] { return view(Horse::create()); }},
+    {"Tricycle", SceneManager::GAME, [] { return view(Tricycle::create()); }},
+    {"TricycleTrain", SceneManager::GAME, [] { return view(TricycleTrain::create()); }},
+    {"Hamburger", SceneManager::GAME, [] { return view(Hamburger::create()); }},
+    {"CrocodileView", SceneManager::GAME, [] { return view(CrocodileView::create()); }},
+    {"RealView", SceneManager::GAME, [] { return view(RealView::create()); }},
+    {"Real", SceneManager::GAME, [] { return view(Real::create()); }},
+    {"RealPinkBottle", SceneManager::GAME, [] { return view(RealPinkBottle::create()); }},
+    {"CrocodileDrawer", SceneManager::GAME, [] { return view(CrocodileDrawer::create()); }},
+    {"Crocodile", SceneManager::GAME, [] { return view(Crocodile::create()); }},
+    {"CrocodileMouth", SceneManager::GAME, [] { return view(CrocodileMouth::create()); }},
+    {"CurryView", SceneManager::GAME, [] { return view(CurryView::create()); }},
+    {"CurryDrawer", SceneManager::GAME, [] { return view(CurryDrawer::create()); }},
+    {"Curry", SceneManager::GAME, [] { return view(Curry::create()); }},
+    {"CurryRainbow", SceneManager::GAME, [] { return view(CurryRainbow::create()); }},
+    {"CurryTrain", SceneManager::GAME, [] { return view(CurryTrain::create()); }},
+    {"PinkCar", SceneManager::GAME, [] { return view(PinkCar::create()); }},
+    {"CrocodileDrawerTopInput", SceneManager::GAME, [] { return view(CrocodileDrawerTopInput::create()); }},
+    {"RainbowDrawerCenterInput", SceneManager::GAME, [] { return view(RainbowDrawerCenterInput::create()); }},
+    {"InputLeft", SceneManager::GAME, [] { return view(InputLeft::create()); }},
+    {"InputRight", SceneManager::GAME, [] { return view(InputRight::create()); }},
+    {"RainbowDrawerBottomInput", SceneManager::GAME, [] { return view(RainbowDrawerBottomInput::create()); }},
     {"FirstGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(1)); }},
     {"SecondGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(2)); }},
     {"GameMachineLayer", SceneManager::GAME, [] { return view(GameMachineLayer::create()); }},

@@ -17,13 +17,7 @@ protected:
     engine::Widget* child(DoorAction* scene, const char* name) const {
         return scene->getRoot()->getChildByName<engine::Widget*>(name);
     }
-    HomeLayer* room() const { return dynamic_cast<HomeLayer*>(game->getObjectLayers().front()); }
-    // A child of one of the room's walls ("front", "right", "back", "left").
-    engine::Node* roomChild(const char* wall, const char* name) const {
-        for (engine::Node* root : room()->getChildren())
-            if (engine::Node* panel = root->getChildByName(wall)) return panel->getChildByName(name);
-        return nullptr;
-    }
+
 };
 
 TEST_F(DoorActionTest, NoTouchReachesTheRoomHeaderOrFooterAndTheViewsRefreshAsItFades) {

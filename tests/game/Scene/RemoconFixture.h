@@ -52,6 +52,13 @@ protected:
             if (auto* scene = dynamic_cast<T*>(child)) return scene;
         return nullptr;
     }
+    HomeLayer* room() const { return dynamic_cast<HomeLayer*>(game->getObjectLayers().front()); }
+    // A child of one of the room's walls ("front", "right", "back", "left").
+    engine::Node* roomChild(const char* wall, const char* name) const {
+        for (engine::Node* root : room()->getChildren())
+            if (engine::Node* panel = root->getChildByName(wall)) return panel->getChildByName(name);
+        return nullptr;
+    }
     static bool held() { return GameManager::getInstance()->getInteractionBlocker() != nullptr; }
     bool done(int condition) const { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
     bool used(int item) const { return ItemManager::getInstance()->getItem(item)->isUse(); }

@@ -163,6 +163,7 @@ TEST_F(ResultLayerTest, AfterTheThirdTapApplauseAndTheOkButtonTakesTapsFromEight
     EXPECT_EQ(board->getOpacity(), 0);
     EXPECT_EQ(board->getRoot()->getOpacity(), 0);
     EXPECT_EQ(board->getParent(), content);
+    EXPECT_FALSE(board->getOkButton()->isTouchEnabled());
     tapScreen();
     EXPECT_EQ(probe->began, 1);
 }

@@ -88,6 +88,8 @@ TEST_F(SweaterActionTest, SomethingFliesOffInSmokeAndTheSweaterFadesInAndWobbles
 
 TEST_F(SweaterActionTest, AtItsEndTheBlueRemoteIsGoneAndBattery1026IsInTheBarWithItsZoomView) {
     SweaterAction* scene = start();
+    ASSERT_NE(roomChild("back", "sweater"), nullptr);
+    EXPECT_EQ(roomChild("back", "sweater")->getOpacity(), 255);
     stepFor(15.45f);
     EXPECT_EQ(cutScene<SweaterAction>(), scene);
     EXPECT_EQ(slots(), (Tags{BLUE_REMOTE, 0, 0, 0, 0, 0}));
@@ -104,6 +106,8 @@ TEST_F(SweaterActionTest, AtItsEndTheBlueRemoteIsGoneAndBattery1026IsInTheBarWit
     ASSERT_NE(bar->getLastItemViewLayer(), nullptr);
     EXPECT_EQ(bar->getLastItemViewLayer()->getItemType(), RED_BATTERY);
     EXPECT_EQ(effects(SoundManager::fileName::ITEM_GET), 1u);
+    // The room refreshed: the sweater is off its door.
+    EXPECT_EQ(roomChild("back", "sweater")->getOpacity(), 0);
 }
 
 TEST_F(SweaterActionTest, WithoutItsSceneFileTheSceneStillEndsAndLiftsTheBlock) {

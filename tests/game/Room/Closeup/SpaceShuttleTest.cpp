@@ -114,7 +114,9 @@ TEST_F(SpaceShuttleTest, TheWindowOpensTheMoonOrTheWhaleByTheBinocularsAndNothin
     EXPECT_EQ(top(), shuttle);
     select(BINOCULARS);
     tapOn(part("window"));
-    EXPECT_TRUE(topIs<Moon>());
+    ASSERT_TRUE(topIs<Moon>());
+    // Before the launch the moon has no robot.
+    EXPECT_FALSE(top()->getPoints().at(0)->getChildByName("robot")->isVisible());
     pop();
     stepFor(0.3f);
     select(SECOND_BINOCULARS);
@@ -166,7 +168,8 @@ TEST_F(SpaceShuttleTest, TheLaunchBlocksInputTenSecondsAndSwapsThePictureForTheF
     EXPECT_EQ(overlay()->getOpacity(), 0);
     EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker(), nullptr);
     tapOn(part("window"));
-    EXPECT_TRUE(topIs<Moon>());
+    ASSERT_TRUE(topIs<Moon>());
+    EXPECT_TRUE(top()->getPoints().at(0)->getChildByName("robot")->isVisible());
     // Seen again, the shuttle stands without its rocket and launches nothing.
     pop();
     pop();

@@ -1,0 +1,8 @@
+#pragma once
+// The toy airplane on the sweater door, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class Airplane : public CloseUp<Airplane> {
+public:
+    static constexpr const char* LAYER_NAME = "Airplane.csb";
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The bottle beside the angel's window, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class AngelBottle : public CloseUp<AngelBottle> {
+public:
+    static constexpr const char* LAYER_NAME = "AngelBottle.csb";
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The toy train beside the angel's window, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class AngelTrain : public CloseUp<AngelTrain> {
+public:
+    static constexpr const char* LAYER_NAME = "AngelTrain.csb";
+};

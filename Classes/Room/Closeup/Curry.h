@@ -1,0 +1,8 @@
+#pragma once
+// The curry toy of the curry corner, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class Curry : public CloseUp<Curry> {
+public:
+    static constexpr const char* LAYER_NAME = "Curry.csb";
+};

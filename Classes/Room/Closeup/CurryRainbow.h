@@ -1,0 +1,8 @@
+#pragma once
+// The rainbow window of the curry corner, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class CurryRainbow : public CloseUp<CurryRainbow> {
+public:
+    static constexpr const char* LAYER_NAME = "CurryRainbow.csb";
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The toy train of the curry corner, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class CurryTrain : public CloseUp<CurryTrain> {
+public:
+    static constexpr const char* LAYER_NAME = "CurryTrain.csb";
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Heaven beyond the clouds, through the binoculars.
+#include "Room/Closeup/CloseUp.h"
+
+class Heaven : public CloseUp<Heaven> {
+public:
+    static constexpr const char* LAYER_NAME = "Heaven.csb";
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The view beyond the crocodile's arrow.
+#include "Room/Closeup/CloseUp.h"
+
+class Real : public CloseUp<Real> {
+public:
+    static constexpr const char* LAYER_NAME = "Real.csb";
+};

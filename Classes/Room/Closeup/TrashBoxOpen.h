@@ -1,0 +1,12 @@
+#pragma once
+// Inside the trash box, once the red remote was used: the hair clipper.
+#include "Room/Closeup/CloseUp.h"
+
+class TrashBoxOpen : public CloseUp<TrashBoxOpen> {
+public:
+    static constexpr const char* LAYER_NAME = "TrashBoxOpen.csb";
+    static constexpr int HAIR_CLIPPER = 1020;
+
+protected:
+    void setupObjects() override;
+};

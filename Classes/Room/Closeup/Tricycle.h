@@ -1,0 +1,20 @@
+#pragma once
+// The toy tricycle on the left wall, with a toy train and a hamburger toy. Once
+// the rail is laid under the train, the train shows with the cone it carries.
+#include "Room/Closeup/CloseUp.h"
+
+class Tricycle : public CloseUp<Tricycle> {
+public:
+    static constexpr const char* LAYER_NAME = "Tricycle.csb";
+    static constexpr int CONE = 1013;
+
+    void loadLayer() override;
+
+protected:
+    void setupObjects() override;
+
+private:
+    engine::Widget* train = nullptr;
+    engine::Widget* obj = nullptr;
+    engine::Widget* item = nullptr;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The toy television beside the rainbow chest, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class TvRainbow : public CloseUp<TvRainbow> {
+public:
+    static constexpr const char* LAYER_NAME = "TvRainbow.csb";
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The xylophone on the angel room's table, seen closely.
+#include "Room/Closeup/CloseUp.h"
+
+class Xylophone : public CloseUp<Xylophone> {
+public:
+    static constexpr const char* LAYER_NAME = "Xylophone.csb";
+};

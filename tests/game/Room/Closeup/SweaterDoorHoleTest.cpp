@@ -1,0 +1,55 @@
+#include "Room/Closeup/SweaterDoorHole.h"
+
+#include <gtest/gtest.h>
+
+#include "CornerRulesFixture.h"
+#include "Room/Closeup/SweaterDoor.h"
+
+namespace {
+
+constexpr int KEY = 1001;
+
+class SweaterDoorHoleTest : public CornerRulesTest {};
+
+TEST_F(SweaterDoorHoleTest, WithoutTheKeyTheKeyholeDoesNothing) {
+    SweaterDoorHole* hole = push(SweaterDoorHole::create());
+    tapAt(hole, "obj");
+    select(1018);
+    tapAt(hole, "obj");
+    EXPECT_EQ(blockers(), 0u);
+    stepFor(5.0f);
+    EXPECT_EQ(top(), hole);
+}
+
+TEST_F(SweaterDoorHoleTest, TheKeyTurnsTheDoorOpensBySevenAndAHalfSecondsAndTheUnlockIsSavedOnce) {
+    complete(SweaterDoor::SWEATER_REMOVED);
+    SweaterDoor* door = push(SweaterDoor::create());
+    tapAt(door, "key");
+    auto* hole = dynamic_cast<SweaterDoorHole*>(top());
+    ASSERT_NE(hole, nullptr);
+    select(KEY);
+    tapAt(hole, "obj");
+    // The key leaves the bar at once; every tap is swallowed for 5 s.
+    EXPECT_TRUE(used(KEY));
+    EXPECT_EQ(ItemManager::getCurrentItemType(), 0);
+    stepFor(4.4f);
+    EXPECT_EQ(top(), hole);
+    EXPECT_FALSE(done(SweaterDoor::UNLOCKED));
+    stepFor(0.2f);
+    // Popped 4.5 s in: the door's refresh saves the unlock and plays it.
+    EXPECT_EQ(top(), door);
+    EXPECT_TRUE(savedComplete(SweaterDoor::UNLOCKED));
+    EXPECT_GT(blockers(), 0u);
+    stepFor(0.3f);
+    tapAt(door, "open");
+    EXPECT_EQ(top(), door);
+    stepFor(2.5f);
+    EXPECT_LT(node(door, "open")->getOpacity(), 255);
+    stepFor(0.2f);
+    EXPECT_EQ(node(door, "open")->getOpacity(), 255);
+    stepFor(0.3f);
+    EXPECT_EQ(blockers(), 0u);
+    EXPECT_EQ(seen(node(door, "key")), "hidden");
+}
+
+}  // namespace
