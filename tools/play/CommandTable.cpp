@@ -301,7 +301,8 @@ Outcome monkey(Session& session, const Call& call) {
     Monkey player(session, seed);
     const bool held = player.run(call.integer(0), &replay);
     replay.close();
-    const std::string ran = std::to_string(player.eventsRun()) + " events";
+    std::string ran = std::to_string(player.eventsRun()) + " events, on top:";
+    for (const std::string& screen : player.screensSeen()) ran += " " + screen;
     if (held) {
         std::error_code ec;
         std::filesystem::remove(replayName, ec);

@@ -1,5 +1,6 @@
 #include "Monkey.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CommandTable.h"
@@ -68,6 +69,11 @@ bool Monkey::run(long events, std::ostream* replay) {
         std::string error;
         if (const Command* command = CommandTable::match(line.lines().front(), call, error)) command->run(_session, call);
         ++_events;
+        const std::vector<engine::Node*> layers = _session.searchLayers();
+        if (!layers.empty()) {
+            const std::string top = layers.front()->getTypeName();
+            if (std::find(_screens.begin(), _screens.end(), top) == _screens.end()) _screens.push_back(top);
+        }
         if (!_session.violation().empty()) return false;
     }
     return true;

@@ -22,6 +22,8 @@ public:
     // False at the first violation of the invariants.
     bool run(long events, std::ostream* replay);
     long eventsRun() const { return _events; }
+    // The top-most layer of each screen met after an event, by type, in order of meeting.
+    const std::vector<std::string>& screensSeen() const { return _screens; }
 
     // The next event as the script line that does it.
     std::string nextEvent();
@@ -33,6 +35,7 @@ private:
     Session& _session;
     std::mt19937 _random;
     long _events = 0;
+    std::vector<std::string> _screens;
 };
 
 }  // namespace play
