@@ -1,7 +1,11 @@
-// Frame cost of the engine core: a 2,000-node tree with 500 running actions and
-// 50 touch listeners, one director step per iteration; and one tap offered
-// through all 50 listeners.
+// What the engine core costs on a 2,000-node tree with 500 running actions and 50
+// touch listeners, measured where the engine does the work: a director step
+// advances the actions and timers (it does not walk the tree); a tap walks the whole
+// tree in drawing order to offer the touch to its listeners, top-most first; a
+// visit walks it the same way, as a drawing view does once a frame.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -57,7 +61,7 @@ void buildScene() {
 void BM_DirectorStep(benchmark::State& state) {
     buildScene();
     for (auto _ : state) Director::getInstance()->step();
-    state.counters["nodes"] = kNodes;
+    state.counters["actions"] = kActions;
     Director::reset();
 }
 BENCHMARK(BM_DirectorStep);
@@ -66,9 +70,23 @@ void BM_TapThroughListeners(benchmark::State& state) {
     buildScene();
     // A point no listener claims, so each tap is offered to all 50.
     for (auto _ : state) TouchInjector::tap(Vec2(639, 1135));
+    state.counters["nodes"] = kNodes;
     Director::reset();
 }
 BENCHMARK(BM_TapThroughListeners);
+
+void BM_VisitInDrawingOrder(benchmark::State& state) {
+    buildScene();
+    std::vector<Node*> drawn;
+    for (auto _ : state) {
+        drawn.clear();
+        collectInDrawingOrder(Director::getInstance()->getRunningScene(), false, drawn);
+        benchmark::DoNotOptimize(drawn.data());
+    }
+    state.counters["nodes"] = static_cast<double>(drawn.size());
+    Director::reset();
+}
+BENCHMARK(BM_VisitInDrawingOrder);
 
 }  // namespace
 

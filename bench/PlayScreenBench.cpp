@@ -5,11 +5,10 @@
 // The counters say what one build asked of the file utilities.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "BenchFolder.h"
 #include "SixItemSave.h"
 #include "Manager/SceneManager.h"
 #include "engine/Application.h"

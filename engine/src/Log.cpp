@@ -9,6 +9,7 @@ namespace engine {
 
 struct LogCapture::Impl {
     std::vector<std::string> lines;
+    std::function<void(const std::string&)> handler;
 };
 
 namespace {
@@ -28,7 +29,12 @@ void emit(const std::string& line) {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
-    for (LogCapture::Impl* c : s.captures) c->lines.push_back(line);
+    for (LogCapture::Impl* c : s.captures) {
+        if (c->handler)
+            c->handler(line);
+        else
+            c->lines.push_back(line);
+    }
 }
 
 }  // namespace
@@ -62,6 +68,12 @@ void setLogEcho(bool echo) {
 }
 
 LogCapture::LogCapture() : _impl(new Impl) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().captures.push_back(_impl);
+}
+
+LogCapture::LogCapture(std::function<void(const std::string&)> handler) : _impl(new Impl) {
+    _impl->handler = std::move(handler);
     std::lock_guard<std::mutex> lock(state().mutex);
     state().captures.push_back(_impl);
 }

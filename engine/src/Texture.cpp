@@ -28,10 +28,12 @@ struct Picture {
 Picture readPicture(const std::string& path) {
     Picture picture;
     if (path.empty()) return picture;
+    if (Texture2D::readPictureSizeFromFile(path, &picture.width, &picture.height)) {
+        picture.status = Picture::OK;
+        return picture;
+    }
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return picture;
-    const bool ok = Texture2D::readPictureSizeFromFile(path, &picture.width, &picture.height);
-    picture.status = ok ? Picture::OK : Picture::UNREADABLE;
+    picture.status = std::filesystem::exists(path, ec) ? Picture::UNREADABLE : Picture::MISSING;
     return picture;
 }
 

@@ -104,6 +104,16 @@ TEST_F(TextureCacheTest, PictureSizeIsReadFromTheFile) {
     EXPECT_EQ(width, 6);
     EXPECT_EQ(height, 2);
     EXPECT_FALSE(Texture2D::readPictureSizeFromFile(dir.file("res/Images/none.png"), &width, &height));
+
+    // A JPEG whose frame header comes after more metadata than the first block holds.
+    std::vector<uint8_t> jpeg = encode(Format::JPEG, 11, 13);
+    std::vector<uint8_t> comment = {0xFF, 0xFE, 0x7F, 0xFF};
+    comment.resize(2 + 0x7FFF, 'c');
+    jpeg.insert(jpeg.begin() + 20, comment.begin(), comment.end());
+    put("long.jpg", jpeg);
+    EXPECT_TRUE(Texture2D::readPictureSizeFromFile(dir.file("res/Images/long.jpg"), &width, &height));
+    EXPECT_EQ(width, 11);
+    EXPECT_EQ(height, 13);
 }
 
 TEST_F(TextureCacheTest, OneTexturePerFileFoundByNameOrPath) {

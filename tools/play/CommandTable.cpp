@@ -467,11 +467,12 @@ Outcome expectSound(Session&, const Call& call) {
 }
 
 Outcome expectLog(Session& session, const Call& call) {
-    const std::string& text = call.args[0];
-    const std::vector<std::string> lines = session.log().lines();
-    for (const std::string& line : lines)
-        if (line.find(text) != std::string::npos) return Outcome::check(true, "\"" + line + "\"");
-    return Outcome::check(false, "no such line among " + std::to_string(lines.size()) + " logged");
+    const PlayLog& log = session.log();
+    std::string line;
+    if (log.find(call.args[0], line)) return Outcome::check(true, "\"" + line + "\"");
+    std::string found = "no such line among " + std::to_string(log.written()) + " logged";
+    if (log.letGo() > 0) found += " (the earliest " + std::to_string(log.letGo()) + " distinct lines no longer kept)";
+    return Outcome::check(false, found);
 }
 
 Outcome expectSetting(Session&, const Call& call) {

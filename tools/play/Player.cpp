@@ -105,12 +105,10 @@ void Player::printHostCalls() {
 }
 
 void Player::printLogTail() {
-    if (!_session.log().lines().empty()) {
-        const std::vector<std::string> lines = _session.log().lines();
-        const size_t first = lines.size() > LOG_TAIL ? lines.size() - LOG_TAIL : 0;
-        _err << "  last log lines:\n";
-        for (size_t i = first; i < lines.size(); ++i) _err << "    " << lines[i] << "\n";
-    }
+    const std::vector<std::string> lines = _session.log().tail();
+    if (lines.empty()) return;
+    _err << "  last log lines:\n";
+    for (const std::string& line : lines) _err << "    " << line << "\n";
 }
 
 }  // namespace play

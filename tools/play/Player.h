@@ -17,8 +17,6 @@ public:
     static constexpr int OK = 0;
     static constexpr int FAILED = 1;
     static constexpr int BAD_SCRIPT = 2;
-    // Log lines shown with a failure.
-    static constexpr size_t LOG_TAIL = 15;
 
     Player(Session& session, const std::string& scriptName, std::ostream& out, std::ostream& err);
 

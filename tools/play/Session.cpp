@@ -58,7 +58,7 @@ Session::~Session() {
 
 bool Session::prepare(std::string& error) {
     engine::setLogEcho(_options.verbose);
-    _log = std::make_unique<engine::LogCapture>();
+    _log = std::make_unique<PlayLog>(LOG_TAIL);
     if (_options.profile) _profile = std::make_unique<Profile>();
 
     if (_options.saveDir.empty()) {

@@ -10,6 +10,7 @@
 #include "Invariants.h"
 #include "Options.h"
 #include "PathResolver.h"
+#include "PlayLog.h"
 #include "Profile.h"
 #include "engine/Log.h"
 #include "engine/Types.h"
@@ -25,6 +26,8 @@ class Session {
 public:
     // Frames a tap leaves the game to react before the next line.
     static constexpr int FRAMES_AFTER_TOUCH = 6;
+    // Log lines shown with a failure.
+    static constexpr size_t LOG_TAIL = 15;
 
     Session(const Options& options, const std::string& scriptDir);
     ~Session();
@@ -84,7 +87,7 @@ public:
     // Which screen shows: the scene and the layers searched, by type. A new key is a new screen.
     std::string screenKey() const;
 
-    const engine::LogCapture& log() const { return *_log; }
+    const PlayLog& log() const { return *_log; }
     // With --profile: the steps timed so far in this process life; null otherwise.
     Profile* profile() const { return _profile.get(); }
     // The profile's report, when there is one.
@@ -102,7 +105,7 @@ private:
     std::string _saveDir;
     // Remove the save folder when the run ends here.
     bool _ownsSave = false;
-    std::unique_ptr<engine::LogCapture> _log;
+    std::unique_ptr<PlayLog> _log;
     std::unique_ptr<engine::ApplicationDelegate> _application;
     std::unique_ptr<Profile> _profile;
     std::unique_ptr<Invariants> _invariants;

@@ -24,6 +24,8 @@ void setLogEcho(bool echo);
 class LogCapture {
 public:
     LogCapture();
+    // Hands each line to `handler` as it is written, and keeps none itself.
+    explicit LogCapture(std::function<void(const std::string&)> handler);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;

@@ -2,6 +2,10 @@
 // textures keep no pixels), pixels and PNG files for the drawing view.
 #include "engine/Image.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 
@@ -57,13 +61,30 @@ int atEnd(void* file) { return std::feof(static_cast<FILE*>(file)) || std::ferro
 }  // namespace
 
 bool Texture2D::readPictureSizeFromFile(const std::string& path, int* width, int* height) {
-    FILE* file = std::fopen(path.c_str(), "rbe");
-    if (!file) return false;
-    const stbi_io_callbacks callbacks{readSome, skipSome, atEnd};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Most headers lie in the first block; a JPEG with long metadata before its frame
+    // header is read on from there, a little at a time.
+    uint8_t head[4096];
+    ssize_t got = 0;
+    while (got < static_cast<ssize_t>(sizeof head)) {
+        const ssize_t n = ::read(fd, head + got, sizeof head - static_cast<size_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
     int w = 0, h = 0, channels = 0;
-    const bool ok = stbi_info_from_callbacks(&callbacks, file, &w, &h, &channels) && w > 0 && h > 0;
-    std::fclose(file);
-    if (!ok) return false;
+    bool ok = got > 0 && stbi_info_from_memory(head, static_cast<int>(got), &w, &h, &channels);
+    FILE* file = nullptr;
+    if (!ok && got == static_cast<ssize_t>(sizeof head) && ::lseek(fd, 0, SEEK_SET) == 0) file = ::fdopen(fd, "rb");
+    if (file) {
+        const stbi_io_callbacks callbacks{readSome, skipSome, atEnd};
+        ok = stbi_info_from_callbacks(&callbacks, file, &w, &h, &channels);
+        std::fclose(file);  // and with it the descriptor
+    } else {
+        ::close(fd);
+    }
+    if (!ok || w <= 0 || h <= 0) return false;
     if (width) *width = w;
     if (height) *height = h;
     return true;
