@@ -17,7 +17,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     Options options;
     std::string error;
     ASSERT_TRUE(parse({"--lang", "ja", "--save", "/tmp/x", "--seed", "42", "--resume-after", "7", "--discard-save",
-                       "--verbose", "--profile", "walk.txt"},
+                       "--verbose", "--profile", "--fail-writes", "3", "walk.txt"},
                       options, error))
         << error;
     EXPECT_EQ(options.language, "ja");
@@ -29,6 +29,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(options.verbose);
     EXPECT_TRUE(options.profile);
     EXPECT_EQ(options.script, "walk.txt");
+    EXPECT_EQ(options.failWrites, 3u);
 
     ASSERT_TRUE(parse({"walk.txt"}, options, error));
     EXPECT_EQ(options.language, "en") << "repeatable: English unless asked";
@@ -48,6 +49,7 @@ TEST(OptionsTest, RefusesABadCommandLine) {
         {"--seed", "4x", "s.txt"},
         {"--resume-after", "", "s.txt"},
         {"--save", "", "s.txt"},
+        {"--fail-writes", "every", "s.txt"},
         {"--fast", "s.txt"},
         {"a.txt", "b.txt"},
     };

@@ -19,6 +19,13 @@ struct Played {
 
 class PlayTest : public FrameTest {
 protected:
+    // The game launched on the session's save, as before a script's first command.
+    static void launch(play::Session& session) {
+        std::string error;
+        ASSERT_TRUE(session.prepare(error)) << error;
+        ASSERT_TRUE(session.launch(error)) << error;
+    }
+
     // With `hostLines` false the Java host's calls, where the build has one, are
     // left out of `out`.
     Played play(const std::string& text, int resumeAfter = 0, bool hostLines = true) {

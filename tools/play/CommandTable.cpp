@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "Host.h"
+#include "Monkey.h"
+#include "StateHash.h"
 #include "MiniGames.h"
 #include "PathResolver.h"
 #include "Game.h"
@@ -273,6 +276,49 @@ Outcome dump(Session& session, const Call&) {
     return Outcome::pass();
 }
 
+// The events go to monkey-SCRIPT-SEED.txt as they run, after the script's lines before
+// this one: kept when the run fails (or the process dies), removed when it passes.
+Outcome monkey(Session& session, const Call& call) {
+    const Options& options = session.options();
+    const uint32_t seed = static_cast<uint32_t>(options.seed);
+    const std::string replayName =
+        "monkey-" + std::filesystem::path(options.script).stem().string() + "-" + std::to_string(seed) + ".txt";
+    std::ofstream replay(replayName);
+    replay << "# Replays a failed monkey run: escape-play --seed " << seed << " --lang " << options.language
+           << (options.failWrites ? " --fail-writes " + std::to_string(options.failWrites) : std::string()) << " "
+           << replayName << "\n";
+    Script script;
+    std::string error;
+    if (Script::load(options.script, script, error))
+        for (const ScriptLine& line : script.lines()) {
+            if (line.number >= call.line) break;
+            if (line.words.front() == "save-from" && line.words.size() == 2)
+                replay << "save-from " << std::filesystem::absolute(session.scriptRelative(line.words[1])).string() << "\n";
+            else
+                replay << line.text << "\n";
+        }
+    replay << "watch invariants\n";
+    Monkey player(session, seed);
+    const bool held = player.run(call.integer(0), &replay);
+    replay.close();
+    std::string ran = std::to_string(player.eventsRun()) + " events, on top:";
+    for (const std::string& screen : player.screensSeen()) ran += " " + screen;
+    if (held) {
+        std::error_code ec;
+        std::filesystem::remove(replayName, ec);
+        return Outcome::pass(ran);
+    }
+    return Outcome::fail(session.violation() + " after " + ran + "; replay: " +
+                         std::filesystem::absolute(replayName).string());
+}
+
+Outcome watchInvariants(Session& session, const Call&) {
+    session.watchInvariants();
+    return Outcome::pass();
+}
+
+Outcome hash(Session&, const Call&) { return Outcome::pass(StateHash::compute().text()); }
+
 // ---- checks
 
 std::string sceneName(int type) {
@@ -497,6 +543,17 @@ const std::vector<Command> COMMANDS = {
      "process on the same save, every singleton fresh",
      Kind::ACTION, restart},
     {"dump", "print the running scene's tree", Kind::ACTION, dump},
+    {"hash", "print a fingerprint of the records, the settings and the running scene's tree", Kind::ACTION, hash},
+    {"watch invariants",
+     "from here on check after every frame: no touch blocker lies longer than 15 s, the item bar shows each "
+     "item once and only items got and not used, every saved table and the settings file whole; the first "
+     "violation fails the line that stepped the frame",
+     Kind::ACTION, watchInvariants},
+    {"monkey N",
+     "N random events from the --seed (taps on touchable nodes and anywhere, drags, waits, background, "
+     "foreground) with the invariants watched; they are written to monkey-SCRIPT-SEED.txt in the working "
+     "folder as they run, a script replaying them that is kept when the run fails",
+     Kind::ACTION, monkey},
     {"snapshot FILE",
      "draw the frame a player would see now off-screen and write it to FILE (a PNG; relative to the current "
      "folder)",

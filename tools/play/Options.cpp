@@ -60,7 +60,7 @@ bool Options::parse(int argc, const char* const* argv, Options& options, std::st
                 return false;
             }
             options.snapshotDir = text;
-        } else if (arg == "--seed" || arg == "--resume-after") {
+        } else if (arg == "--seed" || arg == "--resume-after" || arg == "--fail-writes") {
             if (!value(text)) return false;
             if (!parseWhole(text, number) || number > 0xffffffffUL) {
                 error = arg + " takes a whole number, not \"" + text + "\"";
@@ -69,6 +69,8 @@ bool Options::parse(int argc, const char* const* argv, Options& options, std::st
             if (arg == "--seed") {
                 options.seeded = true;
                 options.seed = number;
+            } else if (arg == "--fail-writes") {
+                options.failWrites = number;
             } else {
                 options.resumeAfter = static_cast<int>(number);
             }
@@ -90,7 +92,8 @@ bool Options::parse(int argc, const char* const* argv, Options& options, std::st
 }
 
 const char* Options::help() {
-    return "usage: escape-play [--lang ja|en|ko] [--save DIR] [--seed N] [--snapshots DIR] [--verbose] [--profile] SCRIPT\n"
+    return "usage: escape-play [--lang ja|en|ko] [--save DIR] [--seed N] [--fail-writes N] [--snapshots DIR]\n"
+           "                   [--verbose] [--profile] SCRIPT\n"
            "\n"
            "Plays the game headless from launch on the bundled resource pack, stepping the\n"
            "director at 60 Hz (1/60 s a frame), and runs SCRIPT: one command a line, blank\n"
@@ -102,6 +105,7 @@ const char* Options::help() {
            "  --save DIR       play on this writable folder, kept afterwards (default: a fresh\n"
            "                   temporary folder, removed at the end)\n"
            "  --seed N         seed the engine's randomness (default: its fixed seed)\n"
+           "  --fail-writes N  make every Nth file write fail as on a full disk\n"
            "  --snapshots DIR  write a picture of each new screen into DIR (line-NNNN.png)\n"
            "  --verbose        echo the game's log as it is written\n"
            "  --profile        time every step (a frame with the touches delivered before it,\n"

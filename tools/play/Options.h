@@ -19,6 +19,8 @@ struct Options {
     // Time every step and report the slowest at the end.
     bool profile = false;
     bool showHelp = false;
+    // Every Nth file write fails as on a full disk; 0: none do.
+    unsigned long failWrites = 0;
 
     // Set by `restart` when it starts the next process life.
     int resumeAfter = 0;

@@ -69,7 +69,10 @@ int Player::run(const Script& script, int resumeAfter) {
         }
         _out << line.number << ": " << line.text << "\n";
         _out.flush();
-        const Outcome outcome = command->run(_session, call);
+        Outcome outcome = command->run(_session, call);
+        // A frame this line stepped broke what every frame must keep.
+        if (outcome.ok && !_session.violation().empty() && command->kind != Command::Kind::SETUP)
+            outcome = Outcome::cannotCheck(_session.violation());
         const bool ok = outcome.passes(call.negated);
         if (!outcome.note.empty()) _out << "    " << outcome.note << "\n";
         if (command->kind == Command::Kind::ACTION) snapshotNewScreen(line.number);

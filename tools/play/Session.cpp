@@ -85,11 +85,17 @@ bool Session::prepare(std::string& error) {
     files->setWritablePath(_saveDir);
     engine::Application::getInstance()->setCurrentLanguage(engine::Application::languageFromCode(_options.language));
     if (_options.seeded) engine::Random::seed(static_cast<uint32_t>(_options.seed));
+    // A disk that fills up: every Nth write fails as a full one would.
+    if (_options.failWrites > 0)
+        files->setFaultInjector([this](engine::FileUtils::Operation operation, const std::string&) {
+            if (operation != engine::FileUtils::Operation::WRITE) return 0;
+            return ++_writes % _options.failWrites == 0 ? ENOSPC : 0;
+        });
     return true;
 }
 
 bool Session::copySave(const std::string& dir, std::string& error) {
-    const fs::path from = fs::path(dir).is_absolute() ? fs::path(dir) : fs::path(_scriptDir) / dir;
+    const fs::path from = scriptRelative(dir);
     if (!fs::is_directory(from)) {
         error = "no save folder " + from.string();
         return false;
@@ -127,7 +133,16 @@ void Session::stepFrames(long frames) {
     for (long i = 0; i < frames; ++i) {
         StepTimer timer(_profile.get());
         director()->step(engine::Director::DEFAULT_STEP);
+        if (_invariants) _invariants->frame();
     }
+}
+
+void Session::watchInvariants() {
+    if (!_invariants) _invariants = std::make_unique<Invariants>();
+}
+
+std::string Session::scriptRelative(const std::string& path) const {
+    return fs::path(path).is_absolute() ? path : (fs::path(_scriptDir) / path).string();
 }
 
 template <typename Deliver>
@@ -216,6 +231,10 @@ bool Session::restart(int line, std::string& error) {
         args.push_back(std::to_string(_options.seed));
     }
     if (_options.verbose) args.push_back("--verbose");
+    if (_options.failWrites > 0) {
+        args.push_back("--fail-writes");
+        args.push_back(std::to_string(_options.failWrites));
+    }
     if (!_options.snapshotDir.empty()) {
         args.push_back("--snapshots");
         args.push_back(_options.snapshotDir);

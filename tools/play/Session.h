@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Invariants.h"
 #include "Options.h"
 #include "PathResolver.h"
 #include "PlayLog.h"
@@ -73,11 +74,18 @@ public:
     std::vector<std::string> hostCalls() const;
     std::vector<std::string> takeNewHostCalls();
 
+    // From now on every frame stepped is checked; the first violation stays.
+    void watchInvariants();
+    // "" while every frame watched held.
+    std::string violation() const { return _invariants ? _invariants->violation() : ""; }
+
+    const Options& options() const { return _options; }
+    // A folder named relative to the script, as the script means it.
+    std::string scriptRelative(const std::string& path) const;
     // The frame as a player would see it now, drawn off-screen into a PNG.
     bool snapshot(const std::string& path, std::string& error) const;
     // Which screen shows: the scene and the layers searched, by type. A new key is a new screen.
     std::string screenKey() const;
-    const Options& options() const { return _options; }
 
     const PlayLog& log() const { return *_log; }
     // With --profile: the steps timed so far in this process life; null otherwise.
@@ -100,6 +108,9 @@ private:
     std::unique_ptr<PlayLog> _log;
     std::unique_ptr<engine::ApplicationDelegate> _application;
     std::unique_ptr<Profile> _profile;
+    std::unique_ptr<Invariants> _invariants;
+    // Writes seen by the fault injector, for --fail-writes.
+    unsigned long _writes = 0;
     bool _launched = false;
     size_t _hostSeen = 0;
 };
