@@ -31,12 +31,11 @@ class PictureCache {
 public:
     static constexpr size_t BUDGET_BYTES = 96u << 20;
 
+    // The file utilities remember where a name was found, and forget it when the paths change.
     const Image& byName(const std::string& name) {
         static const Image none;
         if (name.empty()) return none;
-        auto known = _paths.find(name);
-        if (known == _paths.end()) known = _paths.emplace(name, FileUtils::getInstance()->fullPathForFilename(name)).first;
-        return byPath(known->second);
+        return byPath(FileUtils::getInstance()->fullPathForFilename(name));
     }
 
     const Image& byPath(const std::string& path) {
@@ -66,7 +65,6 @@ public:
     void clear() {
         _entries.clear();
         _order.clear();
-        _paths.clear();
         _bytes = 0;
     }
 
@@ -76,7 +74,6 @@ private:
         std::list<std::string>::iterator place;
     };
     std::unordered_map<std::string, Entry> _entries;
-    std::unordered_map<std::string, std::string> _paths;
     std::list<std::string> _order;
     size_t _bytes = 0;
 };
@@ -258,7 +255,7 @@ private:
         }
         const AffineTransform t = parent * node->getNodeToParentTransform();
         auto* clip = dynamic_cast<ClippingNode*>(node);
-        if (clip && !pushStencil(*clip, t)) return;
+        if (clip) pushStencil(*clip, t);
         const auto& children = node->getChildren();
         size_t i = 0;
         for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i) visit(children.at(i), t, false);
@@ -270,8 +267,8 @@ private:
         }
     }
 
-    // The stencil drawn alone gives the mask; false when nothing can show.
-    bool pushStencil(const ClippingNode& clip, const AffineTransform& t) {
+    // The stencil drawn alone gives the mask.
+    void pushStencil(const ClippingNode& clip, const AffineTransform& t) {
         Canvas stencil(_canvas.image().width(), _canvas.image().height(), _canvas.scale());
         stencil.clear(Color4B(0, 0, 0, 0));
         if (Node* shape = clip.getStencil()) Walk(stencil).run(shape, t);
@@ -279,7 +276,6 @@ private:
         const uint8_t cut = threshold >= 1.0f ? 0 : static_cast<uint8_t>(std::max(0.0f, threshold) * 255.0f);
         _canvas.pushClip(stencil.maskFromAlpha(cut, clip.isInverted()));
         ++_clipDepth;
-        return true;
     }
 
     Canvas& _canvas;

@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <map>
-#include <mutex>
 #include <tuple>
 #include <unistd.h>
 
@@ -123,9 +122,8 @@ Image toImage(SDL_Surface* surface) {
 }  // namespace
 
 const Image& rasterLine(const std::string& utf8, int pixelSize, const std::string& fontName) {
+    // Drawing happens on the main thread only, so the caches need no lock.
     static const Image none;
-    static std::mutex lock;  // the desktop loop and a snapshot never race, but keep the cache sound
-    std::lock_guard<std::mutex> guard(lock);
     if (utf8.empty() || pixelSize <= 0) return none;
     Fonts& all = fonts();
     const std::string path = fontFileFor(fontName, scriptOf(utf8));
