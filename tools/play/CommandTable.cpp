@@ -561,8 +561,8 @@ const std::vector<Command> COMMANDS = {
     {"repeat N COMMAND", "run COMMAND (one script line, a check included) N times; the first time it fails ends it",
      Kind::ACTION, repeat},
     {"open phone",
-     "push the smartphone over the play screen's top view, as its close-up in the room does (the room does "
-     "not open it yet)",
+     "push the smartphone over the play screen's top view, as its place by the socket does once the phone "
+     "is plugged in there",
      Kind::ACTION, MiniGames::openPhone},
     {"open minigame 1|2",
      "push the mini-game host over the play screen's top view as the phone's icons do: 1 the falling-block "
