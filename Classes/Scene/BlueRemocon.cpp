@@ -17,8 +17,6 @@ BaseLayer* makeSweaterAction() { return SweaterAction::create(); }
 bool used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
 }  // namespace
 
-BlueRemocon* BlueRemocon::createWithItemType(int type) { return make<BlueRemocon>(type); }
-
 bool BlueRemocon::initWithItemType(int type) {
     if (!initRemocon(type, LAYER_NAME)) return false;
     batteryCount = (used(FIRST_BATTERY) ? 1 : 0) + (used(SECOND_BATTERY) ? 1 : 0);

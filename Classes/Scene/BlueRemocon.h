@@ -4,21 +4,13 @@
 // remote and gives battery 1026.
 #include "Scene/Remocon.h"
 
-class BlueRemocon : public Remocon {
+class BlueRemocon : public CountingRemocon<BlueRemocon> {
 public:
     static constexpr const char* LAYER_NAME = "BlueRemocon.csb";
-    // Batteries in the remote whose zoom view is open; a new game and the play
-    // scene's end set it back to 0.
-    inline static int batteryCount = 0;
 
-    static BlueRemocon* createWithItemType(int type);
     virtual bool initWithItemType(int type);
 
     bool canAddBattery() const override;
     void addBattery() override;
     void action() override;
-
-protected:
-    bool isReady() const override { return batteryCount == 2; }
-    int batteriesShown() const override { return batteryCount; }
 };

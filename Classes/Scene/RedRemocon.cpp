@@ -14,8 +14,6 @@ constexpr float SCENE_DELAY = 1.0f;
 BaseLayer* makeDoorAction() { return DoorAction::create(); }
 }  // namespace
 
-RedRemocon* RedRemocon::createWithItemType(int type) { return make<RedRemocon>(type); }
-
 bool RedRemocon::initWithItemType(int type) {
     if (!initRemocon(type, LAYER_NAME)) return false;
     batteryCount = ItemManager::getInstance()->getItem(ItemManager::RED_BATTERY)->isUse() ? 2 : 0;

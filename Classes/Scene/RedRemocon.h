@@ -3,21 +3,13 @@
 // next tap on the remote uses it up and plays the door scene.
 #include "Scene/Remocon.h"
 
-class RedRemocon : public Remocon {
+class RedRemocon : public CountingRemocon<RedRemocon> {
 public:
     static constexpr const char* LAYER_NAME = "RedRemocon.csb";
-    // Batteries in the remote whose zoom view is open; a new game and the play
-    // scene's end set it back to 0.
-    inline static int batteryCount = 0;
 
-    static RedRemocon* createWithItemType(int type);
     virtual bool initWithItemType(int type);
 
     bool canAddBattery() const override;
     void addBattery() override;
     void action() override;
-
-protected:
-    bool isReady() const override { return batteryCount == 2; }
-    int batteriesShown() const override { return batteryCount; }
 };

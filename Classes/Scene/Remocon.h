@@ -56,3 +56,17 @@ private:
     engine::Widget* _right = nullptr;
     engine::Widget* _lid = nullptr;
 };
+
+// A remote that counts the batteries put in while its zoom view is open (a new
+// game and the play scene's end set the count back to 0); it is ready with two.
+template <class Self>
+class CountingRemocon : public Remocon {
+public:
+    inline static int batteryCount = 0;
+
+    static Self* createWithItemType(int type) { return make<Self>(type); }
+
+protected:
+    bool isReady() const override { return batteryCount == 2; }
+    int batteriesShown() const override { return batteryCount; }
+};

@@ -25,16 +25,6 @@ uint8_t offsetByte(uint8_t from, int16_t delta, float t) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
 }
 
-// Members up to the first null, as the variadic create(a, b, nullptr) form promises.
-std::vector<FiniteTimeAction*> untilNull(const std::vector<FiniteTimeAction*>& actions) {
-    std::vector<FiniteTimeAction*> result;
-    for (FiniteTimeAction* a : actions) {
-        if (!a) break;
-        result.push_back(a);
-    }
-    return result;
-}
-
 }  // namespace
 
 // ---- instants
@@ -254,12 +244,6 @@ void ScaleBy::startWithTarget(Node* target) {
 
 // ---- composition
 
-Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) { return createWithList(actions.data()); }
-
-Sequence* Sequence::createWithList(const std::vector<FiniteTimeAction*>& actions) {
-    return createAutoreleased<Sequence>(untilNull(actions));
-}
-
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0.0;
     for (FiniteTimeAction* a : actions) {
@@ -308,12 +292,6 @@ void Sequence::update(float t) {
         _actions.at(static_cast<size_t>(_current))->startWithTarget(target);
         if (_target != target) return;
     }
-}
-
-Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) { return createWithList(actions.data()); }
-
-Spawn* Spawn::createWithList(const std::vector<FiniteTimeAction*>& actions) {
-    return createAutoreleased<Spawn>(untilNull(actions));
 }
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {

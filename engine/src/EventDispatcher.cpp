@@ -43,21 +43,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
         log("EventDispatcher: a scene-graph listener needs a listener and a node; refused");
         return;
     }
-    if (listener->_registered) {
-        log("EventDispatcher: listener registered already; refused");
-        return;
-    }
-    if (!listener->checkAvailable()) {
-        log("EventDispatcher: listener not available; refused");
-        return;
-    }
-    listener->_registered = true;
-    listener->_node = node;
-    listener->_fixedPriority = 0;
-    listener->_order = ++_nextOrder;
-    listener->retain();
-    _listeners.push_back(listener);
-    _byNode.emplace(node, listener);
+    if (enrol(listener, node, 0)) _byNode.emplace(node, listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -66,20 +52,25 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
         log("EventDispatcher: fixed priority 0 is the scene graph's; refused");
         return;
     }
+    enrol(listener, nullptr, priority);
+}
+
+bool EventDispatcher::enrol(EventListener* listener, Node* node, int priority) {
     if (listener->_registered) {
         log("EventDispatcher: listener registered already; refused");
-        return;
+        return false;
     }
     if (!listener->checkAvailable()) {
         log("EventDispatcher: listener not available; refused");
-        return;
+        return false;
     }
     listener->_registered = true;
-    listener->_node = nullptr;
+    listener->_node = node;
     listener->_fixedPriority = priority;
     listener->_order = ++_nextOrder;
     listener->retain();
     _listeners.push_back(listener);
+    return true;
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {

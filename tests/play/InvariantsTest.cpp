@@ -32,7 +32,8 @@ protected:
 TEST_F(InvariantsTest, ABlockerLyingPastItsTimeIsCaughtATimedOneIsNot) {
     session.watchInvariants();
     GameManager::getInstance()->beginIgnoringInteractionEvents(3.0f);
-    GameManager::getInstance()->createTouchBlockLayer(5.0f);
+    // As long as the blue remote's sweater scene, the longest the game lays.
+    GameManager::getInstance()->createTouchBlockLayer(16.5f);
     session.wait(play::Invariants::MAX_BLOCKER_SECONDS + 1);
     EXPECT_EQ(session.violation(), "");
 
@@ -44,7 +45,9 @@ TEST_F(InvariantsTest, ABlockerLyingPastItsTimeIsCaughtATimedOneIsNot) {
     EXPECT_EQ(session.violation(), "") << "the background stops the clock of every timed end";
     session.foreground();
     session.wait(2);
-    EXPECT_NE(session.violation().find("the held touch blocker has lain 15 s"), std::string::npos)
+    const std::string expected = "the held touch blocker has lain " +
+                                 std::to_string(static_cast<int>(play::Invariants::MAX_BLOCKER_SECONDS)) + " s";
+    EXPECT_NE(session.violation().find(expected), std::string::npos)
         << session.violation();
 }
 

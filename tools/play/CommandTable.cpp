@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <unordered_map>
 
 #include "Host.h"
 #include "Monkey.h"
@@ -121,7 +122,7 @@ std::string misfit(const std::string& token, const std::string& value) {
 // The line's words after the command's own fitted to its placeholders, into `call`.
 bool bindArguments(const Command& command, size_t nameLength, const std::vector<std::string>& words,
           const std::vector<size_t>& positions, const ScriptLine& line, Call& call, std::string& error) {
-    const std::vector<std::string> holders = command.placeholders();
+    const std::vector<std::string>& holders = command.placeholders();
     const size_t given = words.size() - nameLength;
     const bool rest = !holders.empty() && kindOf(holders.back()) == Placeholder::REST;
     if (rest ? given < holders.size() : given != holders.size()) {
@@ -623,19 +624,31 @@ int Call::integer(size_t index) const { return static_cast<int>(std::strtol(args
 
 float Call::number(size_t index) const { return std::strtof(args.at(index).c_str(), nullptr); }
 
-std::vector<std::string> Command::name() const {
-    std::vector<std::string> words;
-    for (const std::string& token : tokens(usage)) {
-        if (isPlaceholder(token)) break;
-        words.push_back(token);
-    }
-    return words;
+namespace {
+
+// A usage split once into its command's own words and its placeholders: every
+// script line is matched against all of them.
+struct SplitUsage {
+    std::vector<std::string> name;
+    std::vector<std::string> placeholders;
+};
+
+const SplitUsage& splitOf(const char* usage) {
+    // Keyed by address: usages are the table's literals. The driver runs on one thread.
+    static std::unordered_map<const char*, SplitUsage> split;
+    auto found = split.find(usage);
+    if (found != split.end()) return found->second;
+    SplitUsage parts;
+    for (const std::string& token : tokens(usage))
+        (parts.placeholders.empty() && !isPlaceholder(token) ? parts.name : parts.placeholders).push_back(token);
+    return split.emplace(usage, std::move(parts)).first->second;
 }
 
-std::vector<std::string> Command::placeholders() const {
-    std::vector<std::string> all = tokens(usage);
-    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(name().size()), all.end());
-}
+}  // namespace
+
+const std::vector<std::string>& Command::name() const { return splitOf(usage).name; }
+
+const std::vector<std::string>& Command::placeholders() const { return splitOf(usage).placeholders; }
 
 const std::vector<Command>& CommandTable::all() { return COMMANDS; }
 
@@ -655,7 +668,7 @@ const Command* CommandTable::match(const ScriptLine& line, Call& call, std::stri
     size_t bestLength = 0;
     std::vector<const Command*> candidates;
     for (const Command& command : COMMANDS) {
-        const std::vector<std::string> name = command.name();
+        const std::vector<std::string>& name = command.name();
         if (name.size() < bestLength || name.size() > words.size()) continue;
         if (!std::equal(name.begin(), name.end(), words.begin())) continue;
         if (name.size() > bestLength) candidates.clear();
@@ -685,7 +698,7 @@ const Command* CommandTable::match(const ScriptLine& line, Call& call, std::stri
             call = std::move(bound);
             return command;
         }
-        const std::vector<std::string> holders = command->placeholders();
+        const std::vector<std::string>& holders = command->placeholders();
         size_t fit = 0;
         while (fit < holders.size() && bestLength + fit < words.size() &&
                misfit(holders[fit], words[bestLength + fit]).empty())

@@ -54,8 +54,8 @@ struct Command {
     Outcome (*run)(Session& session, const Call& call);
 
     // The words before the first placeholder.
-    std::vector<std::string> name() const;
-    std::vector<std::string> placeholders() const;
+    const std::vector<std::string>& name() const;
+    const std::vector<std::string>& placeholders() const;
 };
 
 class CommandTable {

@@ -15,8 +15,9 @@ namespace play {
 
 class Invariants {
 public:
-    // Longer than any timed step of the game (the longest lays its blocker for 7 s).
-    static constexpr float MAX_BLOCKER_SECONDS = 15.0f;
+    // Longer than any timed step of the game: the longest, the blue remote's
+    // sweater scene, lays its blocker for 16.5 s.
+    static constexpr float MAX_BLOCKER_SECONDS = 20.0f;
 
     // Checks the frame just stepped; false once a violation is found.
     bool frame();

@@ -194,45 +194,52 @@ private:
 
 // ---- composition
 
-// Members one after another. create(a, b, c, nullptr) stops at the first null.
-class Sequence : public ActionInterval {
+// What Sequence and Spawn share: their members, and the ways to make one.
+// create(a, b, c, nullptr) stops at the first null; so do the list forms.
+template <class Group>
+class ActionGroup : public ActionInterval {
 public:
     template <class... Rest>
-    static Sequence* create(FiniteTimeAction* first, Rest... rest) {
+    static Group* create(FiniteTimeAction* first, Rest... rest) {
         return createWithList({first, static_cast<FiniteTimeAction*>(rest)...});
     }
-    static Sequence* create(const Vector<FiniteTimeAction*>& actions);
-    static Sequence* createWithList(const std::vector<FiniteTimeAction*>& actions);
+    static Group* create(const Vector<FiniteTimeAction*>& actions) { return createWithList(actions.data()); }
+    static Group* createWithList(const std::vector<FiniteTimeAction*>& actions) {
+        std::vector<FiniteTimeAction*> members;
+        for (FiniteTimeAction* a : actions) {
+            if (!a) break;
+            members.push_back(a);
+        }
+        return createAutoreleased<Group>(members);
+    }
 
+protected:
+    Vector<FiniteTimeAction*> _actions;
+};
+
+// Members one after another.
+class Sequence : public ActionGroup<Sequence> {
+public:
     bool init(const std::vector<FiniteTimeAction*>& actions);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
 
 private:
-    Vector<FiniteTimeAction*> _actions;
     std::vector<double> _starts;
     long _current = -1;
 };
 
 // Members side by side; the spawn lasts as long as its longest. Instant members
 // run when the spawn starts.
-class Spawn : public ActionInterval {
+class Spawn : public ActionGroup<Spawn> {
 public:
-    template <class... Rest>
-    static Spawn* create(FiniteTimeAction* first, Rest... rest) {
-        return createWithList({first, static_cast<FiniteTimeAction*>(rest)...});
-    }
-    static Spawn* create(const Vector<FiniteTimeAction*>& actions);
-    static Spawn* createWithList(const std::vector<FiniteTimeAction*>& actions);
-
     bool init(const std::vector<FiniteTimeAction*>& actions);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
 
 private:
-    Vector<FiniteTimeAction*> _actions;
     std::vector<bool> _finished;
 };
 

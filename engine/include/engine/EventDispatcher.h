@@ -128,6 +128,9 @@ public:
     void abandonTouch();
 
 private:
+    // Refuses (logged) a listener registered already or not available; else
+    // registers it, retained, with the node (null for a fixed priority) and priority.
+    bool enrol(EventListener* listener, Node* node, int priority);
     std::vector<EventListener*> sceneGraphListeners(Scene* scene, EventListener::Type type, bool includeHidden) const;
     std::vector<EventListener*> orderedTouchListeners(Scene* scene) const;
     bool deliverable(EventListener* listener, Scene* scene, bool began) const;
