@@ -25,6 +25,15 @@ protected:
     void openOnce(bool solved, int openedOnce) {
         this->playOnce(solved, openedOnce, [this] { self()->open(); });
     }
+    // A drawer behind a lock: the lock's `entry` shows until `solved` is done; then
+    // the drawer opens once by itself, and from that opening on its open picture
+    // is there to take the taps.
+    void loadLockedDrawer(engine::Widget* entry, int solved, int openedOnce) {
+        const bool unlocked = this->done(solved);
+        openOnce(unlocked, openedOnce);
+        this->setShown(drawer.getOpenPicture(), this->done(openedOnce));
+        this->setShown(entry, !unlocked);
+    }
 
     Drawer drawer;
 

@@ -10,7 +10,7 @@
 namespace Name = ObjectConstants::ObjectName;
 
 void RocketDrawer::setupObjects() {
-    openPicture = child(Name::OPEN);
+    engine::Widget* openPicture = child(Name::OPEN);
     engine::Widget* item = child(Name::ITEM);
     engine::Widget* item2 = child(std::string(Name::ITEM) + "2");
     engine::Widget* car = child(Name::CAR);
@@ -28,7 +28,5 @@ void RocketDrawer::setupObjects() {
 }
 
 void RocketDrawer::loadLayer() {
-    openOnce(done(RocketDrawerInput::CONDITION), OPENED_ONCE);
-    setShown(openPicture, done(OPENED_ONCE));
-    setShown(input, !done(RocketDrawerInput::CONDITION));
+    loadLockedDrawer(input, RocketDrawerInput::CONDITION, OPENED_ONCE);
 }

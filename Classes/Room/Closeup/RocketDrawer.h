@@ -17,6 +17,5 @@ protected:
     void setupObjects() override;
 
 private:
-    engine::Widget* openPicture = nullptr;
     engine::Widget* input = nullptr;
 };

@@ -8,7 +8,7 @@
 namespace Name = ObjectConstants::ObjectName;
 
 void SheepDrawer::setupObjects() {
-    openPicture = child(Name::OPEN);
+    engine::Widget* openPicture = child(Name::OPEN);
     engine::Widget* item = child(Name::ITEM);
     input = child(Name::INPUT);
     drawer.setOpenPicture(openPicture);
@@ -20,7 +20,5 @@ void SheepDrawer::setupObjects() {
 }
 
 void SheepDrawer::loadLayer() {
-    openOnce(done(SheepDrawerInput::CONDITION), OPENED_ONCE);
-    setShown(openPicture, done(OPENED_ONCE));
-    setShown(input, !done(SheepDrawerInput::CONDITION));
+    loadLockedDrawer(input, SheepDrawerInput::CONDITION, OPENED_ONCE);
 }

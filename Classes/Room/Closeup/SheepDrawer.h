@@ -15,6 +15,5 @@ protected:
     void setupObjects() override;
 
 private:
-    engine::Widget* openPicture = nullptr;
     engine::Widget* input = nullptr;
 };

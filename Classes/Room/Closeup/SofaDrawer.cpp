@@ -11,7 +11,7 @@
 namespace Name = ObjectConstants::ObjectName;
 
 void SofaDrawer::setupObjects() {
-    openPicture = child(Name::OPEN);
+    engine::Widget* openPicture = child(Name::OPEN);
     item = child(Name::ITEM);
     item2 = child(std::string(Name::ITEM) + "2");
     obj = child(Name::OBJ);
@@ -29,12 +29,9 @@ void SofaDrawer::setupObjects() {
 }
 
 void SofaDrawer::loadLayer() {
-    const bool solved = done(SofaDrawerInput::CONDITION);
-    openOnce(solved, OPENED_ONCE);
-    if (solved)
+    loadLockedDrawer(input, SofaDrawerInput::CONDITION, OPENED_ONCE);
+    if (done(SofaDrawerInput::CONDITION))
         showBarHint(front(), SofaDrawerInput::CORRECT_BAR_LIST, SofaDrawerInput::LAST_POSITION);
     else
         showBarHint(front(), SofaDrawerInput::currentBarList, SofaDrawerInput::LAST_POSITION);
-    setShown(openPicture, done(OPENED_ONCE));
-    setShown(input, !solved);
 }

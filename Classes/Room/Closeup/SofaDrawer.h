@@ -16,7 +16,6 @@ protected:
     void setupObjects() override;
 
 private:
-    engine::Widget* openPicture = nullptr;
     engine::Widget* item = nullptr;
     engine::Widget* item2 = nullptr;
     engine::Widget* obj = nullptr;

@@ -19,7 +19,7 @@ const Drawer::Sound DOOR_SOUND = {SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f
 void SoftCreamView::setupObjects() {
     left = child(Name::LEFT);
     right = child(Name::RIGHT);
-    openPicture = child(Name::OPEN);
+    engine::Widget* openPicture = child(Name::OPEN);
     item = child(Name::ITEM);
     obj = child(Name::OBJ);
     input = child(Name::INPUT);
@@ -80,12 +80,9 @@ void SoftCreamView::closeAll() {
 }
 
 void SoftCreamView::loadLayer() {
-    const bool solved = done(SoftCreamInput::CONDITION);
-    openOnce(solved, OPENED_ONCE);
-    if (solved)
+    loadLockedDrawer(input, SoftCreamInput::CONDITION, OPENED_ONCE);
+    if (done(SoftCreamInput::CONDITION))
         tintSwatches(front(), SoftCreamInput::CORRECT_COLOR_TYPES, &SoftCreamInput::getColor);
     else
         tintSwatches(front(), SoftCreamInput::currentColorTypes, &SoftCreamInput::getColor);
-    setShown(openPicture, done(OPENED_ONCE));
-    setShown(input, !solved);
 }

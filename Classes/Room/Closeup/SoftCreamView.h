@@ -33,7 +33,6 @@ private:
 
     engine::Widget* left = nullptr;
     engine::Widget* right = nullptr;
-    engine::Widget* openPicture = nullptr;
     engine::Widget* item = nullptr;
     engine::Widget* obj = nullptr;
     engine::Widget* input = nullptr;

@@ -8,7 +8,6 @@
 #include "MiniGameFixture.h"
 #include "Phone/FirstGameLayer.h"
 #include "Phone/SecondGameLayer.h"
-#include "engine/Physics.h"
 
 namespace {
 
@@ -106,17 +105,7 @@ TEST_F(GameLayerTest, AContactWhileTheFallingBlockGameIsHostedChangesNothing) {
     GameLayer* host = push(GameLayer::createWithItemType(1));
     auto* game = static_cast<FirstGameLayer*>(host->getGame());
     stepFor(0.5f);
-    auto* ball = engine::Node::create();
-    ball->setTag(-1);
-    ball->setPosition(320, 700);
-    engine::PhysicsBody* body = engine::PhysicsBody::createCircle(10);
-    body->setContactTestBitmask(~0);
-    ball->setPhysicsBody(body);
-    auto* ground = engine::Node::create();
-    ground->setPosition(320, 600);
-    ground->setPhysicsBody(engine::PhysicsBody::createEdgeSegment(engine::Vec2(-300, 0), engine::Vec2(300, 0)));
-    game->addChild(ball);
-    game->addChild(ground);
+    engine::Node* ball = addBallOverGround(game, -1).ball;
     const int blocks = static_cast<int>(game->getObj()->getChildren().size());
     stepFor(1.0f);
     EXPECT_LT(ball->getPositionY(), 615.0f) << "fell onto the ground";

@@ -8,6 +8,7 @@
 #include "../Room/RoomTestFixture.h"
 #include "Phone/GameLayer.h"
 #include "engine/Audio.h"
+#include "engine/Physics.h"
 #include "engine/Random.h"
 
 class MiniGameTest : public RoomTest {
@@ -44,6 +45,27 @@ protected:
     }
     // One frame of 1/60 s.
     static void frame() { director()->step(engine::Director::DEFAULT_STEP); }
+
+    // A ball that asks for every contact, over a ground edge, both added to `game`:
+    // two bodies that meet in the world and are nothing the game made.
+    struct BallOverGround {
+        engine::Node* ball;
+        engine::Node* ground;
+    };
+    static BallOverGround addBallOverGround(engine::Node* game, int ballTag = engine::Node::TAG_NONE) {
+        auto* ball = engine::Node::create();
+        ball->setTag(ballTag);
+        ball->setPosition(320, 700);
+        engine::PhysicsBody* body = engine::PhysicsBody::createCircle(10);
+        body->setContactTestBitmask(~0);
+        ball->setPhysicsBody(body);
+        auto* ground = engine::Node::create();
+        ground->setPosition(320, 600);
+        ground->setPhysicsBody(engine::PhysicsBody::createEdgeSegment(engine::Vec2(-300, 0), engine::Vec2(300, 0)));
+        game->addChild(ball);
+        game->addChild(ground);
+        return {ball, ground};
+    }
 
     GameScene* scene = nullptr;
 };

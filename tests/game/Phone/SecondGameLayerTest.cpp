@@ -333,16 +333,7 @@ TEST_F(SecondGameLayerTest, EnglishDevicesReadTheEnglishPages) {
 
 // Bodies of no falling object that still ask for contacts are left alone.
 TEST_F(SecondGameLayerTest, AContactWithoutAFallingObjectChangesNothing) {
-    auto* ball = engine::Node::create();
-    ball->setPosition(320, 700);
-    engine::PhysicsBody* body = engine::PhysicsBody::createCircle(10);
-    body->setContactTestBitmask(~0);
-    ball->setPhysicsBody(body);
-    auto* ground = engine::Node::create();
-    ground->setPosition(320, 600);
-    ground->setPhysicsBody(engine::PhysicsBody::createEdgeSegment(engine::Vec2(-300, 0), engine::Vec2(300, 0)));
-    game->addChild(ball);
-    game->addChild(ground);
+    auto [ball, ground] = addBallOverGround(game);
     const engine::WeakHandle<engine::Node> ballAlive(ball), groundAlive(ground);
     stepFor(4.0f);
     ASSERT_FALSE(ballAlive.expired());

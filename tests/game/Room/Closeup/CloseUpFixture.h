@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../RoomTestFixture.h"
+#include "Common/NewGameReset.h"
 #include "Scene/GameScene.h"
 #include "Scene/ItemListLayer.h"
 #include "engine/Audio.h"
@@ -155,4 +156,20 @@ protected:
     }
 
     GameScene* game = nullptr;
+};
+
+// The pads' entered lists back at their start around each test, as a new game
+// sets them: the lists live for the whole run, so one test's entries would
+// otherwise reach the next.
+class PadResetTest : public CloseUpTest {
+protected:
+    void SetUp() override {
+        CloseUpTest::SetUp();
+        resetPads();
+    }
+    void TearDown() override {
+        resetPads();
+        CloseUpTest::TearDown();
+    }
+    static void resetPads() { NewGameReset::runAll(); }
 };

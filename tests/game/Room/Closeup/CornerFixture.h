@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "CloseUpFixture.h"
-#include "Common/NewGameReset.h"
 #include "Room/Pad/BoardInput.h"
 #include "Room/Pad/RainbowDrawerTopInput.h"
 #include "Room/Pad/RangeInput.h"
@@ -51,19 +50,8 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return name;
 }
 
-class CornerTest : public CloseUpTest {
+class CornerTest : public PadResetTest {
 protected:
-    void SetUp() override {
-        CloseUpTest::SetUp();
-        resetPads();
-    }
-    void TearDown() override {
-        resetPads();
-        CloseUpTest::TearDown();
-    }
-    // Every entered list of the pads back at its start, as a new game does.
-    static void resetPads() { NewGameReset::runAll(); }
-
     static void seed(const Seed& records) {
         for (int condition : records.done) complete(condition);
         for (int item : records.got) give(item);

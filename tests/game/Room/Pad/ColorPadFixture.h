@@ -38,25 +38,8 @@ struct PadRequirement<CurryDrawerInput> {
     }
 };
 
-class ColorPadTest : public CloseUpTest {
+class ColorPadTest : public PadResetTest {
 protected:
-    void SetUp() override {
-        CloseUpTest::SetUp();
-        resetPads();
-    }
-    void TearDown() override {
-        resetPads();
-        CloseUpTest::TearDown();
-    }
-    static void resetPads() {
-        SoftCreamInput::currentColorTypes = SoftCreamInput::DEFAULT_COLOR_TYPES;
-        DoorInput::currentColorTypes = DoorInput::DEFAULT_COLOR_TYPES;
-        CrocodileDrawerCenterInput::currentColorTypes = CrocodileDrawerCenterInput::DEFAULT_COLOR_TYPES;
-        CrocodileDrawerBottomInput::currentColorTypes = CrocodileDrawerBottomInput::DEFAULT_COLOR_TYPES;
-        CurryDrawerInput::currentColorTypes = CurryDrawerInput::DEFAULT_COLOR_TYPES;
-        GreenBoxInput::currentColorTypes = GreenBoxInput::DEFAULT_COLOR_TYPES;
-    }
-
     static engine::Widget* swatch(const ObjectLayer* pad, int number) {
         return pad->getPoints().at(0)->getChildByName<engine::Widget*>(std::to_string(number));
     }
