@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -24,6 +25,8 @@ namespace {
 
 FileUtils* s_instance = nullptr;
 std::mutex s_instanceMutex;
+// Shared by all instances, so a new instance never repeats an old one's versions.
+std::atomic<uint64_t> s_fileChanges{0};
 
 std::string withSlash(std::string path) {
     if (path.empty() || path.back() != '/') path += '/';
@@ -266,6 +269,7 @@ FileUtils::FileUtils() {
     std::error_code ec;
     fs::path cwd = fs::current_path(ec);
     _resourceRoot = ec ? std::string("./") : withSlash(cwd.string());
+    forgetLookups();
 }
 
 void FileUtils::setResourceRoot(const std::string& root) {
@@ -287,6 +291,12 @@ void FileUtils::forgetLookups() {
     std::lock_guard<std::mutex> lock(_cacheMutex);
     _lookupCache.clear();
     _folders.clear();
+    _pathsVersion = ++s_fileChanges;
+    _changedFiles.clear();
+    _searchFolders.clear();
+    if (_searchPaths.empty()) _searchFolders.push_back(_resourceRoot);
+    for (const std::string& path : _searchPaths)
+        _searchFolders.push_back(!path.empty() && path.front() == '/' ? path : join(_resourceRoot, path));
 }
 
 namespace {
@@ -303,6 +313,17 @@ std::string lastPart(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// One spelling per file, for its version; most paths are spelled so already.
+std::string fileKey(const std::string& fullPath) {
+    if (fullPath.find("//") == std::string::npos && fullPath.find("/.") == std::string::npos) return fullPath;
+    return fs::path(fullPath).lexically_normal().string();
+}
+
+bool hasLastPart(const std::string& path, const std::string& part) {
+    if (path.size() < part.size() || path.compare(path.size() - part.size(), part.size(), part) != 0) return false;
+    return path.size() == part.size() || path[path.size() - part.size() - 1] == '/';
+}
+
 }  // namespace
 
 void FileUtils::forgetLookupsOf(const std::string& fullPath, bool present) {
@@ -310,11 +331,12 @@ void FileUtils::forgetLookupsOf(const std::string& fullPath, bool present) {
     const std::string name = lastPart(fullPath);
     std::lock_guard<std::mutex> lock(_cacheMutex);
     for (auto it = _lookupCache.begin(); it != _lookupCache.end();) {
-        if (lastPart(it->first) == name)
+        if (hasLastPart(it->first, name))
             it = _lookupCache.erase(it);
         else
             ++it;
     }
+    _changedFiles[fileKey(fullPath)] = ++s_fileChanges;
     const std::string folder = folderKey(fs::path(fullPath).parent_path().string());
     for (auto& [path, listing] : _folders) {
         if (listing.folder != folder) continue;
@@ -348,13 +370,15 @@ const std::unordered_set<std::string>& FileUtils::filesIn(const std::string& fol
     listing.files.clear();
     ++_probes;
     listing.changedAt = entriesChangedAt(folder);
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        // A link counts as what it leads to.
-        const fs::file_type type = it->symlink_status(ec).type();
-        if (type == fs::file_type::regular ||
-            (type == fs::file_type::symlink && isRegularFile(it->path().string())))
-            listing.files.insert(it->path().filename().string());
+    // The entry's own type comes with the listing; only a link (what it leads to) or a
+    // file system that does not tell the type costs a look at the entry.
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const unsigned char type = entry->d_type;
+            if (type == DT_REG || ((type == DT_LNK || type == DT_UNKNOWN) && isRegularFile(join(folder, entry->d_name))))
+                listing.files.insert(entry->d_name);
+        }
+        ::closedir(dir);
     }
     return listing.files;
 }
@@ -375,13 +399,9 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 // for entries put there since they were listed, by other means than ours.
 std::string FileUtils::searchFor(const std::string& name) const {
     const bool bare = name.find('/') == std::string::npos;
-    std::vector<std::string> folders;
-    if (_searchPaths.empty()) folders.push_back(_resourceRoot);
-    for (const std::string& path : _searchPaths)
-        folders.push_back(!path.empty() && path.front() == '/' ? path : join(_resourceRoot, path));
     for (bool recheck : {false, true}) {
         if (recheck && !bare) break;
-        for (const std::string& folder : folders) {
+        for (const std::string& folder : _searchFolders) {
             const bool holds = bare ? filesIn(folder, recheck).count(name) > 0 : isRegularFile(join(folder, name));
             if (holds) return join(folder, name);
         }
@@ -466,6 +486,13 @@ FileUtils::FileStamp FileUtils::getFileStamp(const std::string& fullPath) const 
     const int64_t changed = static_cast<int64_t>(c.tv_sec) * 1000000000 + c.tv_nsec;
     stamp.changedNanos = std::max(modified, changed);
     return stamp;
+}
+
+uint64_t FileUtils::getFileVersion(const std::string& fullPath) const {
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    if (_changedFiles.empty()) return _pathsVersion;
+    auto it = _changedFiles.find(fileKey(fullPath));
+    return it == _changedFiles.end() ? _pathsVersion : it->second;
 }
 
 FileUtils::Counters FileUtils::getCounters() const {

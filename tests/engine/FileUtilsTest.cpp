@@ -133,6 +133,22 @@ TEST_F(FileUtilsTest, LookupsAreRememberedUntilThePathsOrTheFileChange) {
     EXPECT_EQ(fu->getCounters().writes, 3u);
 }
 
+// A listing tells files from folders by itself; a link counts as what it leads to.
+TEST_F(FileUtilsTest, ALinkInASearchFolderCountsAsWhatItLeadsTo) {
+    put(dir.file("res/a/real.txt"), "a");
+    put(dir.file("res/b/beyond.txt"), "b");
+    fs::create_directories(dir.file("res/a/folder.txt"));
+    fs::create_symlink(dir.file("res/a/real.txt"), dir.file("res/a/link.txt"));
+    fs::create_symlink(dir.file("res/a/folder.txt"), dir.file("res/a/folder-link.txt"));
+    fs::create_symlink(dir.file("res/a/gone.txt"), dir.file("res/a/beyond.txt"));
+    fu->setSearchPaths({"res/a", "res/b"});
+    EXPECT_EQ(fu->fullPathForFilename("real.txt"), dir.file("res/a/real.txt"));
+    EXPECT_EQ(fu->fullPathForFilename("link.txt"), dir.file("res/a/link.txt"));
+    EXPECT_EQ(fu->fullPathForFilename("folder.txt"), "");
+    EXPECT_EQ(fu->fullPathForFilename("folder-link.txt"), "");
+    EXPECT_EQ(fu->fullPathForFilename("beyond.txt"), dir.file("res/b/beyond.txt")) << "a dangling link holds nothing";
+}
+
 TEST_F(FileUtilsTest, WithoutSearchPathsTheRootIsSearchedAndAbsoluteNamesAreUsedAsTheyAre) {
     put(dir.file("root.txt"), "root");
     put(dir.file("res/a/nested.txt"), "nested");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "TempDir.h"
 #include "engine/Actions.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -78,6 +79,31 @@ TEST_F(ParticleSystemTest, ReadsTheEmitterFieldsOfADefinitionFile) {
     ASSERT_NE(spark, nullptr);
     EXPECT_TRUE(spark->getDefinition().hasEmbeddedTexture);
     EXPECT_EQ(spark->getTexturePath(), "");
+}
+
+// A definition file is read once; a broken one is read, and logged, each time.
+TEST_F(ParticleSystemTest, ADefinitionIsReadOnceUntilItIsWrittenAnew) {
+    TempDir dir;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({dir.path()});
+    const std::string path = dir.file("glow.plist");
+    auto definition = [](int count) {
+        return "<plist><dict><key>maxParticles</key><integer>" + std::to_string(count) + "</integer></dict></plist>";
+    };
+    ASSERT_TRUE(files->writeStringToFile(definition(5), path));
+    const uint64_t lookups = files->getCounters().lookups;
+    EXPECT_EQ(ParticleSystem::create("glow.plist")->getTotalParticles(), 5);
+    EXPECT_EQ(ParticleSystem::create("glow.plist")->getTotalParticles(), 5);
+    EXPECT_EQ(files->getCounters().lookups - lookups, 3u) << "the name twice, the file read once";
+
+    ASSERT_TRUE(files->writeStringToFile(definition(7), path));
+    EXPECT_EQ(ParticleSystem::create("glow.plist")->getTotalParticles(), 7);
+
+    engine::LogCapture log;
+    ASSERT_TRUE(files->writeStringToFile("<plist>", path));
+    EXPECT_EQ(ParticleSystem::create("glow.plist"), nullptr);
+    EXPECT_EQ(ParticleSystem::create("glow.plist"), nullptr);
+    EXPECT_EQ(log.count("ParticleSystem: \"glow.plist\" is not readable XML"), 2u);
 }
 
 TEST_F(ParticleSystemTest, MissingOrMalformedFilesAreLoggedAndYieldNull) {

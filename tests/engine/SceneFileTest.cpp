@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "TempDir.h"
 #include "WidgetFixture.h"
 #include "engine/Button.h"
+#include "engine/FileUtils.h"
 #include "engine/ImageView.h"
 #include "engine/Layer.h"
 #include "engine/ListView.h"
@@ -143,6 +145,58 @@ TEST_F(SceneFileTest, AMissingOrBrokenFileIsLoggedWithItsNameAndGivesNothing) {
     EXPECT_TRUE(log.contains("SceneFile \"Sofa.csb\": not found"));
     EXPECT_EQ(SceneFile::load("Broken.csb"), nullptr);
     EXPECT_TRUE(log.contains("SceneFile \"Broken.csb\": not valid JSON"));
+}
+
+// Screens are built from the same files again and again: a file is read and parsed
+// once, and every load still builds new nodes and logs what their keys give to log.
+TEST_F(SceneFileTest, AFileIsParsedOnceAndEveryLoadBuildsItsNodesAnew) {
+    const SceneFile::CacheCounters before = SceneFile::getCacheCounters();
+    engine::LogCapture log;
+    Node* first = SceneFile::load("BadChildren.csb");
+    Node* second = SceneFile::load("BadChildren.csb");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first->getChildByName("before"), second->getChildByName("before"));
+    EXPECT_EQ(second->getChildByName("after")->getChildrenCount(), 1u);
+    EXPECT_EQ(log.count("SceneFile \"BadChildren.csb\": "), 10u) << "each load logs its skipped nodes";
+
+    const SceneFile::CacheCounters after = SceneFile::getCacheCounters();
+    EXPECT_EQ(after.misses - before.misses, 1u);
+    EXPECT_EQ(after.hits - before.hits, 1u);
+
+    // A broken file is not kept: each load reads it and says so again.
+    log.clear();
+    EXPECT_EQ(SceneFile::load("Broken.csb"), nullptr);
+    EXPECT_EQ(SceneFile::load("Broken.csb"), nullptr);
+    EXPECT_EQ(log.count("SceneFile \"Broken.csb\": not valid JSON"), 2u);
+}
+
+TEST_F(SceneFileTest, AFileWrittenOrOnOtherSearchPathsIsReadAnew) {
+    TempDir dir;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    ASSERT_TRUE(files->createDirectory(dir.file("a")));
+    ASSERT_TRUE(files->createDirectory(dir.file("b")));
+    auto scene = [](const char* name) { return std::string(R"({"type": "Node", "name": ")") + name + "\"}"; };
+    ASSERT_TRUE(files->writeStringToFile(scene("one"), dir.file("a/Room.csb")));
+    ASSERT_TRUE(files->writeStringToFile(scene("other"), dir.file("b/Room.csb")));
+    files->setSearchPaths({dir.file("a"), dir.file("b")});
+    auto loaded = [] {
+        Node* root = SceneFile::load("Room.csb");
+        return root ? root->getName() : std::string("(nothing)");
+    };
+    ASSERT_EQ(loaded(), "one");
+
+    ASSERT_TRUE(files->writeStringToFile(scene("two"), dir.file("a/Room.csb")));
+    EXPECT_EQ(loaded(), "two");
+    ASSERT_TRUE(files->writeStringToFile("{broken", dir.file("a/Room.csb")));
+    EXPECT_EQ(loaded(), "(nothing)");
+    ASSERT_TRUE(files->writeStringToFile(scene("three"), dir.file("a/Room.csb")));
+    EXPECT_EQ(loaded(), "three");
+
+    files->setSearchPaths({dir.file("b"), dir.file("a")});
+    EXPECT_EQ(loaded(), "other");
+    ASSERT_TRUE(files->removeFile(dir.file("b/Room.csb")));
+    EXPECT_EQ(loaded(), "three");
 }
 
 TEST_F(SceneFileTest, ABadRootGivesNothing) {

@@ -71,6 +71,13 @@ public:
     };
     FileStamp getFileStamp(const std::string& fullPath) const;
 
+    // A number that changes whenever the file a full path names may have changed
+    // through this instance: the search paths or the root set, or a file written,
+    // moved or removed at that path. A cache of what was made from a file keeps the
+    // number it had when the file was read, and reads the file anew once it differs.
+    // Changes by other means are not seen. Never 0.
+    uint64_t getFileVersion(const std::string& fullPath) const;
+
     // What this instance has done: names looked up, disk probes made for them (a
     // folder listed or a file looked at), and whole-file writes (failed ones included).
     struct Counters {
@@ -127,6 +134,12 @@ private:
     };
     // By the folder's path as the search paths make it.
     mutable std::unordered_map<std::string, Listing> _folders;
+    // The folders searched, in order, as full paths (lock held).
+    std::vector<std::string> _searchFolders;
+    // File versions: the one every file has since the paths were last set, and the
+    // later ones of files changed here since, by their path in one spelling.
+    uint64_t _pathsVersion = 0;
+    std::unordered_map<std::string, uint64_t> _changedFiles;
     std::set<std::string> _cleanedFolders;
     mutable std::atomic<uint64_t> _lookups{0};
     mutable std::atomic<uint64_t> _probes{0};

@@ -18,6 +18,7 @@
 // loader then applies the keys every node shares (name, tag, position, ...) and
 // adds the children. A factory that reads one of the shared keys itself takes it
 // over: the loader leaves that key alone.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,7 +76,9 @@ using SceneNodeFactory = std::function<Node*(const SceneFileEntry&)>;
 
 class SceneFile {
 public:
-    // A new autoreleased root, or null (logged).
+    // A new autoreleased root, or null (logged). Each file is read and parsed once
+    // and its parsed form kept, until the file utilities tell it may have changed
+    // (see FileUtils::getFileVersion); every load builds new nodes from it.
     static Node* load(const std::string& name);
     // The same from text already read; `name` is for log lines.
     static Node* loadFromString(const std::string& json, const std::string& name);
@@ -84,6 +87,14 @@ public:
     static void registerNodeType(const std::string& type, const SceneNodeFactory& factory);
     static bool isNodeTypeRegistered(const std::string& type);
     static std::vector<std::string> getNodeTypes();
+
+    // The parsed files kept, and loads answered from them or with a read.
+    struct CacheCounters {
+        size_t files = 0;
+        uint64_t hits = 0;
+        uint64_t misses = 0;
+    };
+    static CacheCounters getCacheCounters();
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/ParsedFileCache.h"
 #include "engine/Random.h"
 
 namespace engine {
@@ -56,8 +57,16 @@ bool ParticleSystem::init(const std::string& file) {
         log("ParticleSystem: definition \"%s\" not found", file.c_str());
         return false;
     }
-    ParticleDefinition definition;
-    if (!ParticleDefinition::parse(files->getStringFromFile(path), file, &definition)) return false;
+    // A definition that parsed is kept (a failed parse logs, and does again next time).
+    static ParsedFileCache<ParticleDefinition> definitions;
+    std::shared_ptr<const ParticleDefinition> kept = definitions.get(path, [&] {
+        auto made = std::make_shared<ParticleDefinition>();
+        return ParticleDefinition::parse(files->getStringFromFile(path), file, made.get())
+                   ? std::shared_ptr<const ParticleDefinition>(std::move(made))
+                   : nullptr;
+    });
+    if (!kept) return false;
+    const ParticleDefinition& definition = *kept;
     if (!init(definition)) return false;
     _file = file;
 

@@ -11,6 +11,7 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/ParsedFileCache.h"
 #include "engine/Widget.h"
 
 namespace engine {
@@ -294,6 +295,28 @@ private:
 
 // ---- the file
 
+namespace {
+
+// Null when the text is not JSON (logged).
+std::shared_ptr<const Json> parsed(const std::string& json, const std::string& name) {
+    try {
+        return std::make_shared<const Json>(Json::parse(json));
+    } catch (const Json::exception& e) {
+        log("SceneFile \"%s\": not valid JSON (%s); nothing loaded", name.c_str(), e.what());
+        return nullptr;
+    }
+}
+
+// Screens are built again and again from the same few files: each is read and
+// parsed once, and every load builds its nodes afresh from the parsed form, so
+// each load still logs what the nodes' keys give to log.
+ParsedFileCache<Json>& parsedFiles() {
+    static ParsedFileCache<Json> cache;
+    return cache;
+}
+
+}  // namespace
+
 Node* SceneFile::load(const std::string& name) {
     FileUtils* files = FileUtils::getInstance();
     const std::string path = files->fullPathForFilename(name);
@@ -301,18 +324,19 @@ Node* SceneFile::load(const std::string& name) {
         log("SceneFile \"%s\": not found in the search paths; nothing loaded", name.c_str());
         return nullptr;
     }
-    return loadFromString(files->getStringFromFile(path), name);
+    // A file that cannot be read or parsed is not kept: each load tries and logs it again.
+    std::shared_ptr<const Json> document =
+        parsedFiles().get(path, [&] { return parsed(files->getStringFromFile(path), name); });
+    return document ? SceneFileLoader(name).build(*document, "", 0) : nullptr;
 }
 
 Node* SceneFile::loadFromString(const std::string& json, const std::string& name) {
-    Json document;
-    try {
-        document = Json::parse(json);
-    } catch (const Json::exception& e) {
-        log("SceneFile \"%s\": not valid JSON (%s); nothing loaded", name.c_str(), e.what());
-        return nullptr;
-    }
-    return SceneFileLoader(name).build(document, "", 0);
+    std::shared_ptr<const Json> document = parsed(json, name);
+    return document ? SceneFileLoader(name).build(*document, "", 0) : nullptr;
+}
+
+SceneFile::CacheCounters SceneFile::getCacheCounters() {
+    return {parsedFiles().size(), parsedFiles().hits(), parsedFiles().misses()};
 }
 
 void SceneFile::registerNodeType(const std::string& type, const SceneNodeFactory& factory) {
