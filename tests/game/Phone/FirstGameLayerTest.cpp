@@ -53,22 +53,7 @@ public:
     }
 };
 
-class LaidHost : public GameLayer {
-public:
-    static LaidHost* create() {
-        auto* host = new LaidHost();
-        if (!host->initWithItemType(FIRST_GAME)) {
-            delete host;
-            return nullptr;
-        }
-        host->autorelease();
-        return host;
-    }
-    LaidGame* laid() const { return static_cast<LaidGame*>(getGame()); }
-
-protected:
-    BaseLayer* createGame(int) override { return LaidGame::create(); }
-};
+using LaidHost = TestHost<LaidGame>;
 
 }  // namespace
 
@@ -77,7 +62,7 @@ protected:
     void SetUp() override {
         MiniGameTest::SetUp();
         host = push(LaidHost::create());
-        game = host->laid();
+        game = host->hosted();
         stepFor(0.5f);
     }
 

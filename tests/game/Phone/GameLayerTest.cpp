@@ -26,22 +26,7 @@ private:
     }
 };
 
-class RecordingHost : public GameLayer {
-public:
-    static RecordingHost* create() {
-        auto* host = new RecordingHost();
-        if (!host->initWithItemType(FIRST_GAME)) {
-            delete host;
-            return nullptr;
-        }
-        host->autorelease();
-        return host;
-    }
-    RecordingGame* recording() const { return static_cast<RecordingGame*>(getGame()); }
-
-protected:
-    BaseLayer* createGame(int) override { return RecordingGame::create(); }
-};
+using RecordingHost = TestHost<RecordingGame>;
 
 }  // namespace
 
@@ -67,7 +52,7 @@ TEST_F(GameLayerTest, ATouchBeginsForTheGameOnlyStrictlyInsideTheViewsBand) {
         scene->touchMoved(engine::Vec2(320, y));
         scene->touchEnded(engine::Vec2(320, y));
     }
-    EXPECT_EQ(host->recording()->seen,
+    EXPECT_EQ(host->hosted()->seen,
               (std::vector<std::string>{"moved 200", "ended 200", "began 201", "moved 201", "ended 201", "began 935",
                                         "moved 935", "ended 935", "moved 936", "ended 936"}));
 }

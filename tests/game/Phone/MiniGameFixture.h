@@ -11,6 +11,26 @@
 #include "engine/Physics.h"
 #include "engine/Random.h"
 
+// A host of item type 1 that holds a test's own `Game` instead of the
+// falling-block game.
+template <class Game>
+class TestHost : public GameLayer {
+public:
+    static TestHost* create() {
+        auto* host = new TestHost();
+        if (!host->initWithItemType(FIRST_GAME)) {
+            delete host;
+            return nullptr;
+        }
+        host->autorelease();
+        return host;
+    }
+    Game* hosted() const { return static_cast<Game*>(getGame()); }
+
+protected:
+    BaseLayer* createGame(int) override { return Game::create(); }
+};
+
 class MiniGameTest : public RoomTest {
 protected:
     void SetUp() override {

@@ -20,13 +20,8 @@ constexpr int OPENED = 2029;
 constexpr int OPENED_AGAIN = 2101;
 constexpr int SCREW_OUT_AGAIN = 2103;
 
-struct Case {
-    const char* name;
-    Seed seed;
-    std::vector<Look> looks;
-};
-
-class BedRules : public CornerTest, public ::testing::WithParamInterface<Case> {};
+using Case = LookCase;
+class BedRules : public LookRules {};
 
 TEST_P(BedRules, TheBedFollowsItsScrewsItsOpeningsAndItsItems) {
     seed(GetParam().seed);

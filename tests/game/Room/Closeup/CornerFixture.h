@@ -93,3 +93,14 @@ protected:
         ASSERT_EQ(top(), view);
     }
 };
+
+// A case of a table of looks: the records a view starts from, and how its
+// children look then.
+struct LookCase {
+    const char* name;
+    Seed seed;
+    std::vector<Look> looks;
+};
+
+// One test a LookCase; name them with caseName<LookCase>.
+class LookRules : public CornerTest, public ::testing::WithParamInterface<LookCase> {};

@@ -12,13 +12,8 @@ constexpr int MATCH_BOX = 1003;
 constexpr const char* OPEN_SOUND = "microwave-open1.mp3";
 constexpr const char* CLOSE_SOUND = "microwave-close1.mp3";
 
-struct Case {
-    const char* name;
-    Seed seed;
-    std::vector<Look> looks;
-};
-
-class RangeRules : public CornerTest, public ::testing::WithParamInterface<Case> {};
+using Case = LookCase;
+class RangeRules : public LookRules {};
 
 TEST_P(RangeRules, TheOvenFollowsItsLockAndTheMatchBox) {
     seed(GetParam().seed);

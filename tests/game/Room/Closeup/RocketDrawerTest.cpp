@@ -13,16 +13,11 @@ constexpr int SECOND_BATTERY = 1030;
 constexpr int SOLVED = 2039;
 constexpr int OPENED = 2040;
 
-struct Case {
-    const char* name;
-    Seed seed;
-    // After a tap on the shut drawer (when it can be opened).
-    std::vector<Look> looks;
-};
-
-class RocketDrawerRules : public CornerTest, public ::testing::WithParamInterface<Case> {};
+using Case = LookCase;
+class RocketDrawerRules : public LookRules {};
 
 TEST_P(RocketDrawerRules, TheDrawerFollowsItsLockAndItsBatteries) {
+    // The looks after a tap on the shut drawer (when it can be opened).
     seed(GetParam().seed);
     RocketDrawer* drawer = push(RocketDrawer::create());
     if (part(drawer, "open")->isVisible()) tapPart(drawer, "open");

@@ -11,16 +11,11 @@ constexpr int ICE_CATCHER = 1012;
 constexpr int OPENED = 2042;
 constexpr int SOLVED = 2043;
 
-struct Case {
-    const char* name;
-    Seed seed;
-    // After a tap on the shut drawer (when it can be opened).
-    std::vector<Look> looks;
-};
-
-class SheepDrawerRules : public CornerTest, public ::testing::WithParamInterface<Case> {};
+using Case = LookCase;
+class SheepDrawerRules : public LookRules {};
 
 TEST_P(SheepDrawerRules, TheDrawerFollowsItsLockAndTheIceCatcher) {
+    // The looks after a tap on the shut drawer (when it can be opened).
     seed(GetParam().seed);
     SheepDrawer* drawer = push(SheepDrawer::create());
     if (part(drawer, "open")->isVisible()) tapPart(drawer, "open");

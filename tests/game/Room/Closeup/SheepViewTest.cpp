@@ -20,13 +20,8 @@ constexpr int OPENED = 2030;
 constexpr int OPENED_AGAIN = 2102;
 constexpr int SCREW_OUT_AGAIN = 2104;
 
-struct Case {
-    const char* name;
-    Seed seed;
-    std::vector<Look> looks;
-};
-
-class SheepViewRules : public CornerTest, public ::testing::WithParamInterface<Case> {};
+using Case = LookCase;
+class SheepViewRules : public LookRules {};
 
 TEST_P(SheepViewRules, ThePenFollowsItsScrewsItsGatesTheShearingAndTheCoins) {
     seed(GetParam().seed);

@@ -12,13 +12,8 @@ constexpr int OPENED = 2036;
 constexpr int KEY = 1001;
 constexpr int SECOND_CONE = 1033;
 
-struct Case {
-    const char* name;
-    Seed seed;
-    std::vector<Look> looks;
-};
-
-class SofaDrawerRules : public CornerTest, public ::testing::WithParamInterface<Case> {};
+using Case = LookCase;
+class SofaDrawerRules : public LookRules {};
 
 TEST_P(SofaDrawerRules, TheDrawerFollowsItsLockAndItsItems) {
     seed(GetParam().seed);

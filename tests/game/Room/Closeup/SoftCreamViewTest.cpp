@@ -17,13 +17,8 @@ constexpr int SOLVED = 2045;
 constexpr int OPENED = 2046;
 constexpr const char* KNOCK = "knock.m4a";
 
-struct Case {
-    const char* name;
-    Seed seed;
-    std::vector<Look> looks;
-};
-
-class SoftCreamViewRules : public CornerTest, public ::testing::WithParamInterface<Case> {};
+using Case = LookCase;
+class SoftCreamViewRules : public LookRules {};
 
 TEST_P(SoftCreamViewRules, TheCabinetFollowsItsLock) {
     seed(GetParam().seed);
