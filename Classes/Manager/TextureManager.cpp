@@ -35,6 +35,9 @@ bool TextureManager::init() {
     }
     for (const std::string& name : table->getValues(COLUMN)) loadResource(name);
     table->release();
+    // Then, while the game starts, the sizes of the other pictures, so the screens
+    // to come find them read.
+    engine::TextureCache::getInstance()->readPictureSizesAhead();
     return true;
 }
 

@@ -318,9 +318,14 @@ void FileUtils::forgetLookups() {
 
 namespace {
 
+// Paths as the search paths and the writable folder spell them mostly need no work.
+bool spelledPlainly(const std::string& path) {
+    return path.find("//") == std::string::npos && path.find("/.") == std::string::npos && path.rfind(".", 0) != 0;
+}
+
 // One spelling per folder, so a written file finds the listing of its folder.
 std::string folderKey(const std::string& folder) {
-    std::string key = fs::path(folder).lexically_normal().string();
+    std::string key = spelledPlainly(folder) ? folder : fs::path(folder).lexically_normal().string();
     while (key.size() > 1 && key.back() == '/') key.pop_back();
     return key;
 }
@@ -332,8 +337,7 @@ std::string lastPart(const std::string& path) {
 
 // One spelling per file, for its version; most paths are spelled so already.
 std::string fileKey(const std::string& fullPath) {
-    if (fullPath.find("//") == std::string::npos && fullPath.find("/.") == std::string::npos) return fullPath;
-    return fs::path(fullPath).lexically_normal().string();
+    return spelledPlainly(fullPath) ? fullPath : fs::path(fullPath).lexically_normal().string();
 }
 
 bool hasLastPart(const std::string& path, const std::string& part) {
@@ -366,11 +370,12 @@ void FileUtils::forgetLookupsOf(const std::string& fullPath, bool present) {
 
 namespace {
 
+int64_t modifiedAt(const struct stat& st) { return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec; }
+
 // When a folder's entries last changed; 0 when it cannot be said.
 int64_t entriesChangedAt(const std::string& folder) {
     struct stat st;
-    if (::stat(folder.c_str(), &st) != 0) return 0;
-    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return ::stat(folder.c_str(), &st) == 0 ? modifiedAt(st) : 0;
 }
 
 }  // namespace
@@ -386,10 +391,13 @@ const std::unordered_set<std::string>& FileUtils::filesIn(const std::string& fol
     listing.folder = folderKey(folder);
     listing.files.clear();
     ++_probes;
-    listing.changedAt = entriesChangedAt(folder);
     // The entry's own type comes with the listing; only a link (what it leads to) or a
     // file system that does not tell the type costs a look at the entry.
-    if (DIR* dir = ::opendir(folder.c_str())) {
+    DIR* dir = ::opendir(folder.c_str());
+    struct stat st;
+    // Taken before the entries are read, so a change meanwhile shows at the next recheck.
+    listing.changedAt = dir && ::fstat(::dirfd(dir), &st) == 0 ? modifiedAt(st) : entriesChangedAt(folder);
+    if (dir) {
         while (const dirent* entry = ::readdir(dir)) {
             const unsigned char type = entry->d_type;
             if (type == DT_REG || ((type == DT_LNK || type == DT_UNKNOWN) && isRegularFile(join(folder, entry->d_name))))
@@ -427,6 +435,12 @@ std::string FileUtils::searchFor(const std::string& name) const {
 }
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+std::vector<std::string> FileUtils::getSearchFolders(uint64_t* version) const {
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    if (version) *version = _pathsVersion;
+    return _searchFolders;
+}
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     std::string out;

@@ -116,6 +116,36 @@ TEST_F(TextureCacheTest, PictureSizeIsReadFromTheFile) {
     EXPECT_EQ(height, 13);
 }
 
+// Sizes read ahead add no texture and log nothing; a picture asked for later takes
+// its size from them, unless its file was changed here since.
+TEST_F(TextureCacheTest, PictureSizesReadAheadServeLaterAddsUntilTheFileChanges) {
+    put("ahead.png", encode(Format::PNG, 4, 5));
+    put("later.png", encode(Format::PNG, 6, 7));
+    put("ahead.png", encode(Format::PNG, 1, 1), "res/Items/Images");  // hidden behind the first
+    put("notes.txt", {'x'});
+    put("broken.png", {'n', 'o'});
+    engine::LogCapture log;
+    cache->readPictureSizesAhead();
+    cache->waitForAsyncLoads();
+    EXPECT_EQ(cache->getTextureCount(), 0u);
+    EXPECT_TRUE(log.lines().empty());
+
+    // Replaced by other means: the size read ahead is the one used, so no read was made.
+    put("ahead.png", encode(Format::PNG, 8, 8));
+    Texture2D* ahead = cache->addImage("ahead.png");
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->getContentSize(), engine::Size(4, 5));
+
+    // Written through the file utilities: read anew.
+    const std::vector<uint8_t> png = encode(Format::PNG, 9, 3);
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeDataToFile(png, dir.file("res/Images/later.png")));
+    ASSERT_NE(cache->addImage("later.png"), nullptr);
+    EXPECT_EQ(cache->addImage("later.png")->getContentSize(), engine::Size(9, 3));
+
+    EXPECT_EQ(cache->addImage("broken.png"), nullptr);
+    EXPECT_TRUE(log.contains("cannot read picture 'broken.png'")) << "a failure is read, and logged, when asked for";
+}
+
 TEST_F(TextureCacheTest, OneTexturePerFileFoundByNameOrPath) {
     put("Key.jpg.png", encode(Format::PNG, 2, 2), "res/Items/Images");
     Texture2D* byName = cache->addImage("Key.jpg.png");

@@ -36,6 +36,9 @@ public:
     // answers.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
+    // The folders searched, in order, as full paths; `version` gets the version every
+    // file in them has until it is changed here (see getFileVersion).
+    std::vector<std::string> getSearchFolders(uint64_t* version) const;
 
     // Whole-file reads by name or full path; empty when the file cannot be read.
     std::string getStringFromFile(const std::string& name) const;

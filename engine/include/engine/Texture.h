@@ -60,8 +60,15 @@ public:
     void removeAllTextures();
     size_t getTextureCount() const { return _textures.size(); }
 
-    // Blocks until the loader has read every picture asked for so far; their
-    // completions then wait for the next drain (tests and the play driver).
+    // Has the loader read the size of every picture in the search paths, when it has
+    // no picture asked for to read, so a picture first shown later needs no read on the
+    // main thread. Nothing is logged nor put in the cache: a picture is still added
+    // when asked for, from what was read ahead unless its file may have changed since
+    // (then, or when it could not be read, it is read as before).
+    void readPictureSizesAhead();
+
+    // Blocks until the loader has read every picture asked for so far, and those to
+    // read ahead; their completions then wait for the next drain (tests and the play driver).
     void waitForAsyncLoads();
 
 private:

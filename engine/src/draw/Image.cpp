@@ -67,14 +67,17 @@ bool Texture2D::readPictureSizeFromFile(const std::string& path, int* width, int
     // header is read on from there, a little at a time.
     uint8_t head[4096];
     ssize_t got = 0;
-    while (got < static_cast<ssize_t>(sizeof head)) {
+    int w = 0, h = 0, channels = 0;
+    bool ok = false;
+    // The first read mostly tells the size already; reading on to the end of a small
+    // file would only cost another call.
+    while (!ok && got < static_cast<ssize_t>(sizeof head)) {
         const ssize_t n = ::read(fd, head + got, sizeof head - static_cast<size_t>(got));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += n;
+        ok = stbi_info_from_memory(head, static_cast<int>(got), &w, &h, &channels);
     }
-    int w = 0, h = 0, channels = 0;
-    bool ok = got > 0 && stbi_info_from_memory(head, static_cast<int>(got), &w, &h, &channels);
     FILE* file = nullptr;
     if (!ok && got == static_cast<ssize_t>(sizeof head) && ::lseek(fd, 0, SEEK_SET) == 0) file = ::fdopen(fd, "rb");
     if (file) {
