@@ -310,19 +310,35 @@ int CsvData::checkColumnNumber(const std::string& key) const {
     return -1;
 }
 
+namespace {
+
+void logNoSuchID(const std::string& id, const std::string& file) {
+    engine::log("%s", ("該当のIDが存在しません\ngetByID:" + id + "file :" + file).c_str());
+}
+
+}  // namespace
+
 CsvData::ValueMap CsvData::getByID(const std::string& id) const {
     int index = getIndexByID(id);
     if (index < 0) {
-        engine::log("%s", ("該当のIDが存在しません\ngetByID:" + id + "file :" + _fileName).c_str());
+        logNoSuchID(id, _fileName);
         return {};
     }
     return setKeyValue(_keys, _rows[static_cast<size_t>(index)]);
 }
 
+// The cell getByID(id) would map the key to, without making the whole map: screens
+// read many cells one by one.
 std::string CsvData::getValue(const std::string& id, const std::string& key) const {
-    ValueMap row = getByID(id);
-    auto it = row.find(key);
-    return it == row.end() ? std::string() : it->second;
+    const int index = getIndexByID(id);
+    if (index < 0) {
+        logNoSuchID(id, _fileName);
+        return "";
+    }
+    const Row& cells = _rows[static_cast<size_t>(index)];
+    const auto first = std::find(_keys.begin(), _keys.end(), key);
+    const size_t column = static_cast<size_t>(first - _keys.begin());
+    return first != _keys.end() && column < cells.size() ? cells[column] : std::string();
 }
 
 int CsvData::getValueCount(const std::string& id, const std::string& key) const {

@@ -17,10 +17,7 @@ bool TableRecord::initWithId(const std::string& id, const std::string& tableFile
 }
 
 std::string TableRecord::getValue(const std::string& key) const {
-    if (!_table) return "";
-    CsvData::ValueMap row = _table->getByID(_id);
-    auto it = row.find(key);
-    return it == row.end() ? std::string() : it->second;
+    return _table ? _table->getValue(_id, key) : "";
 }
 
 bool TableRecord::isSet(const std::string& key) const { return getValue(key) != "0"; }

@@ -111,9 +111,8 @@ void removeStaleTemporaries(const fs::path& folder) {
     }
 }
 
-// Makes a rename itself durable; the data is already safe if this fails.
-void syncFolderOf(const std::string& fullPath) {
-    std::string folder = fs::path(fullPath).parent_path().string();
+// Makes the renames in a folder durable; the data is already safe if this fails.
+void syncFolder(const std::string& folder) {
     int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
@@ -177,6 +176,24 @@ bool FileUtils::atomicWrite(const uint8_t* data, size_t size, const std::string&
     forgetLookupsOf(fullPath, true);
     syncFolderOf(fullPath);
     return true;
+}
+
+void FileUtils::syncFolderOf(const std::string& fullPath) {
+    const std::string folder = fs::path(fullPath).parent_path().string();
+    if (_folderSyncDepth > 0)
+        _foldersToSync.insert(folder);
+    else if (injectedFault(Operation::SYNC_FOLDER, folder) == 0)
+        syncFolder(folder);
+}
+
+FileUtils::FolderSyncBatch::FolderSyncBatch() : _files(FileUtils::getInstance()) { ++_files->_folderSyncDepth; }
+
+FileUtils::FolderSyncBatch::~FolderSyncBatch() {
+    if (--_files->_folderSyncDepth > 0) return;
+    std::set<std::string> folders;
+    folders.swap(_files->_foldersToSync);
+    for (const std::string& folder : folders)
+        if (_files->injectedFault(Operation::SYNC_FOLDER, folder) == 0) syncFolder(folder);
 }
 
 int FileUtils::injectedFault(Operation operation, const std::string& path) const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/FileUtils.h"
+
 namespace engine {
 
 namespace {
@@ -16,6 +18,9 @@ int s_depth = 0;
 std::deque<Pending> s_pending;
 
 void runPending() {
+    if (s_pending.empty()) return;
+    // The saves of one round share the waits for their folders' entries to reach the disk.
+    FileUtils::FolderSyncBatch folders;
     // What a save asks for meanwhile joins this round instead of running inside it.
     ++s_depth;
     while (!s_pending.empty()) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -375,6 +376,35 @@ TEST_F(FileUtilsTest, MovingAsideKeepsEveryByteAndNeverOverwrites) {
 
 // Faults a root user cannot make with permissions: a full disk, a read-only folder,
 // a rename that fails.
+// Each write syncs its data at once; in a batch the folders' entries are synced
+// once each when the outermost batch closes, and not before.
+TEST_F(FileUtilsTest, InABatchEachFolderIsSyncedOnceWhenTheOutermostCloses) {
+    const std::string folder = fu->getWritablePath();
+    ASSERT_TRUE(fu->createDirectory(folder + "more"));
+    std::vector<std::string> synced;
+    fu->setFaultInjector([&](FileUtils::Operation op, const std::string& path) {
+        if (op == FileUtils::Operation::SYNC_FOLDER) synced.push_back(fs::path(path).filename().string());
+        return 0;
+    });
+    ASSERT_TRUE(fu->writeStringToFile("alone", folder + "alone.csv"));
+    EXPECT_EQ(synced.size(), 1u) << "outside a batch, at once";
+    synced.clear();
+    {
+        FileUtils::FolderSyncBatch outer;
+        {
+            FileUtils::FolderSyncBatch inner;
+            ASSERT_TRUE(fu->writeStringToFile("a", folder + "a.csv"));
+        }
+        ASSERT_TRUE(fu->writeStringToFile("b", folder + "b.csv"));
+        ASSERT_TRUE(fu->writeStringToFile("c", folder + "more/c.csv"));
+        EXPECT_NE(fu->moveAside(folder + "alone.csv", "old"), "");
+        EXPECT_TRUE(synced.empty());
+        EXPECT_EQ(slurp(folder + "b.csv"), "b") << "written and in place already";
+    }
+    std::sort(synced.begin(), synced.end());
+    EXPECT_EQ(synced, (std::vector<std::string>{"more", fs::path(folder).parent_path().filename().string()}));
+}
+
 TEST_F(FileUtilsTest, InjectedWriteFaultsFailTheWriteAndKeepTheOldFile) {
     const std::string target = fu->getWritablePath() + "Condition.csv";
     ASSERT_TRUE(fu->writeStringToFile("old save", target));

@@ -9,6 +9,7 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
@@ -85,6 +86,30 @@ TEST_F(SaveQueueTest, FramesAndTouchesAreBatches) {
     engine::TouchInjector::began(engine::Vec2(10, 10));
     EXPECT_EQ(done, (std::vector<std::string>{"in the frame", "in the touch"}));
     engine::TouchInjector::ended(engine::Vec2(10, 10));
+}
+
+// The saves of one round sync their folder once, after the last of them and
+// before the batch is over.
+TEST_F(SaveQueueTest, TheSavesOfABatchSyncTheirFolderOnceAtItsEnd) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::vector<std::string> order;
+    files->setFaultInjector([&](engine::FileUtils::Operation op, const std::string& path) {
+        if (op == engine::FileUtils::Operation::SYNC_FOLDER) order.push_back("folder synced");
+        if (op == engine::FileUtils::Operation::WRITE) order.push_back("wrote " + path.substr(path.rfind('/') + 1));
+        return 0;
+    });
+    auto save = [&](const int* owner, const std::string& name) {
+        SaveQueue::request(owner, [files, name, this] {
+            EXPECT_TRUE(files->writeStringToFile(name, writablePath() + name));
+        });
+    };
+    {
+        SaveQueue::Batch batch;
+        save(&a, "Item.csv");
+        save(&b, "settings.json");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"wrote Item.csv", "wrote settings.json", "folder synced"}));
+    files->setFaultInjector(nullptr);
 }
 
 }  // namespace

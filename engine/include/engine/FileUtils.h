@@ -51,6 +51,21 @@ public:
     bool writeStringToFile(const std::string& data, const std::string& fullPath);
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath);
 
+    // While one is open, a write or move aside syncs its file's data at once but the
+    // folder's entry (the rename) only when the outermost batch closes, each folder
+    // once: saves made together wait for the disk once less per extra file, and are
+    // all durable when the batch closes. Main thread only.
+    class FolderSyncBatch {
+    public:
+        FolderSyncBatch();
+        ~FolderSyncBatch();
+        FolderSyncBatch(const FolderSyncBatch&) = delete;
+        FolderSyncBatch& operator=(const FolderSyncBatch&) = delete;
+
+    private:
+        FileUtils* _files;
+    };
+
     bool removeFile(const std::string& fullPath);
     bool createDirectory(const std::string& path);
 
@@ -107,8 +122,9 @@ public:
     std::string moveAside(const std::string& fullPath, const std::string& tag);
 
     // Fault injection for tests: consulted before each read, write and rename of a
-    // file; a non-zero errno makes that operation fail with it.
-    enum class Operation { READ, WRITE, RENAME };
+    // file, and each sync of a folder's entries (path: the folder); a non-zero errno
+    // makes that operation fail with it (a failed folder sync leaves the data safe).
+    enum class Operation { READ, WRITE, RENAME, SYNC_FOLDER };
     using FaultInjector = std::function<int(Operation, const std::string& path)>;
     void setFaultInjector(FaultInjector injector) { _faults = std::move(injector); }
 
@@ -124,6 +140,10 @@ private:
     // its entries changed since (lock held).
     const std::unordered_set<std::string>& filesIn(const std::string& folder, bool recheck) const;
     bool atomicWrite(const uint8_t* data, size_t size, const std::string& fullPath);
+    // Makes a rename into the file's folder durable, now or when the batch closes.
+    void syncFolderOf(const std::string& fullPath);
+    int _folderSyncDepth = 0;
+    std::set<std::string> _foldersToSync;
     // Lookups and folder clean-ups may come from the picture loader's thread too.
     mutable std::mutex _cacheMutex;
     mutable std::unordered_map<std::string, std::string> _lookupCache;

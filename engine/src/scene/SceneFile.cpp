@@ -1,5 +1,6 @@
 #include "engine/SceneFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -23,14 +24,19 @@ struct SceneFileEntry::Data {
     std::string type;
     std::string file;
     std::string path;  // "" for the root
-    mutable std::set<std::string> read;
+    // The keys read so far, as the object holds them (a node has a handful).
+    mutable std::vector<const std::string*> read;
     mutable std::vector<std::string> problems;
 
     // The value of a key the caller is about to read, or null when absent.
     const Json* take(const std::string& key) const {
-        read.insert(key);
         auto it = object->find(key);
-        return it == object->end() ? nullptr : &*it;
+        if (it == object->end()) return nullptr;
+        if (!wasRead(it.key())) read.push_back(&it.key());
+        return &*it;
+    }
+    bool wasRead(const std::string& objectKey) const {
+        return std::find(read.begin(), read.end(), &objectKey) != read.end();
     }
     void wrongType(const std::string& key, const char* expected) const {
         problems.push_back("key \"" + key + "\" should be " + expected);
@@ -239,7 +245,7 @@ public:
             }
         }
         for (auto it = object.begin(); it != object.end(); ++it)
-            if (!d.read.count(it.key())) entry.warn("key \"" + it.key() + "\" is not used by this type");
+            if (!d.wasRead(it.key())) entry.warn("key \"" + it.key() + "\" is not used by this type");
         return node;
     }
 
@@ -265,29 +271,44 @@ private:
         return parent.empty() ? name : parent + "/" + name;
     }
 
-    // Keys every node shares; one a factory has read already is its own.
+    // Keys every node shares, in the order they are applied.
+    enum SharedKey { NAME, TAG, ANCHOR, SIZE, POSITION, SCALE_X, SCALE_Y, ROTATION, VISIBLE, OPACITY, COLOR,
+                     Z_ORDER, GLOBAL_Z, TOUCH_ENABLED, SHARED_KEYS };
+
+    // Keys every node shares; one a factory has read already is its own. The node's
+    // few keys are looked at once, rather than the object searched for each shared key.
     static void applySharedKeys(const SceneFileEntry& entry, Node* node) {
+        static const std::map<std::string, SharedKey> shared = {
+            {"name", NAME},         {"tag", TAG},           {"anchor", ANCHOR},     {"size", SIZE},
+            {"position", POSITION}, {"scaleX", SCALE_X},    {"scaleY", SCALE_Y},    {"rotation", ROTATION},
+            {"visible", VISIBLE},   {"opacity", OPACITY},   {"color", COLOR},       {"zOrder", Z_ORDER},
+            {"globalZ", GLOBAL_Z},  {"touchEnabled", TOUCH_ENABLED}};
         const SceneFileEntry::Data& d = *entry._data;
-        auto mine = [&](const char* key) { return !d.read.count(key) && d.object->contains(key); };
-        if (mine("name")) node->setName(entry.getString("name"));
-        if (mine("tag")) node->setTag(entry.getInt("tag"));
-        if (mine("anchor")) node->setAnchorPoint(entry.getVec2("anchor"));
-        if (mine("size")) node->setContentSize(entry.getSize("size"));
-        if (mine("position")) node->setPosition(entry.getVec2("position"));
-        if (mine("scaleX")) node->setScaleX(entry.getFloat("scaleX", 1.0f));
-        if (mine("scaleY")) node->setScaleY(entry.getFloat("scaleY", 1.0f));
-        if (mine("rotation")) node->setRotation(entry.getFloat("rotation"));
-        if (mine("visible")) node->setVisible(entry.getBool("visible", true));
-        if (mine("opacity")) {
+        bool present[SHARED_KEYS] = {};
+        for (auto it = d.object->begin(); it != d.object->end(); ++it) {
+            auto known = shared.find(it.key());
+            if (known != shared.end() && !d.wasRead(it.key())) present[known->second] = true;
+        }
+        auto mine = [&](SharedKey key) { return present[key]; };
+        if (mine(NAME)) node->setName(entry.getString("name"));
+        if (mine(TAG)) node->setTag(entry.getInt("tag"));
+        if (mine(ANCHOR)) node->setAnchorPoint(entry.getVec2("anchor"));
+        if (mine(SIZE)) node->setContentSize(entry.getSize("size"));
+        if (mine(POSITION)) node->setPosition(entry.getVec2("position"));
+        if (mine(SCALE_X)) node->setScaleX(entry.getFloat("scaleX", 1.0f));
+        if (mine(SCALE_Y)) node->setScaleY(entry.getFloat("scaleY", 1.0f));
+        if (mine(ROTATION)) node->setRotation(entry.getFloat("rotation"));
+        if (mine(VISIBLE)) node->setVisible(entry.getBool("visible", true));
+        if (mine(OPACITY)) {
             const int opacity = entry.getInt("opacity", 255);
             if (opacity < 0 || opacity > 255) entry.fail("key \"opacity\" should be 0..255");
             else node->setOpacity(static_cast<uint8_t>(opacity));
         }
-        if (mine("color")) node->setColor(entry.getColor("color").rgb());
-        if (mine("zOrder")) node->setLocalZOrder(entry.getInt("zOrder"));
-        if (mine("globalZ")) node->setGlobalZOrder(entry.getFloat("globalZ"));
+        if (mine(COLOR)) node->setColor(entry.getColor("color").rgb());
+        if (mine(Z_ORDER)) node->setLocalZOrder(entry.getInt("zOrder"));
+        if (mine(GLOBAL_Z)) node->setGlobalZOrder(entry.getFloat("globalZ"));
         if (auto* widget = dynamic_cast<Widget*>(node))
-            if (mine("touchEnabled")) widget->setTouchEnabled(entry.getBool("touchEnabled"));
+            if (mine(TOUCH_ENABLED)) widget->setTouchEnabled(entry.getBool("touchEnabled"));
     }
 
     std::string _file;
