@@ -19,6 +19,8 @@ class PlayScreen {
 public:
     // The play screen when it is the current scene, else null.
     static PlayScreen* running();
+    // The same, with a log line naming `caller` when there is none.
+    static PlayScreen* running(const char* caller);
 
     // Push: the view joins the stack on top; the one below is hidden.
     virtual void addObjectLayer(ObjectLayer* view) = 0;

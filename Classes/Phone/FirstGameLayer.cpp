@@ -434,10 +434,7 @@ void FirstGameLayer::clearAnimation() {
 void FirstGameLayer::close() {
     GameManager::getInstance()->createTouchBlockLayer(CLOSE_BLOCK);
     GameManager::getInstance()->endIgnoringInteractionEvents();
-    if (PlayScreen* screen = PlayScreen::running())
-        screen->removeObjectLayer();
-    else
-        engine::log("FirstGameLayer::close: the current scene is not the play screen");
+    if (PlayScreen* screen = PlayScreen::running("FirstGameLayer::close")) screen->removeObjectLayer();
 }
 
 // ---- physics and scrolling (the field has none)

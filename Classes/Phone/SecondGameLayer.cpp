@@ -310,8 +310,5 @@ void SecondGameLayer::close() {
     GameManager::getInstance()->createTouchBlockLayer(cleared && cleared->isComplate() ? 0.2f : 1.0f);
     GameManager::getInstance()->endIgnoringInteractionEvents();
     progress->complateCondition(CLEARED_CONDITION);
-    if (PlayScreen* screen = PlayScreen::running())
-        screen->removeObjectLayer();
-    else
-        engine::log("SecondGameLayer::close: the current scene is not the play screen");
+    if (PlayScreen* screen = PlayScreen::running("SecondGameLayer::close")) screen->removeObjectLayer();
 }

@@ -52,11 +52,7 @@ int ObjectLayer::twin(int first, int second) { return isSecondPlaythrough() ? se
 
 bool ObjectLayer::toDo(int first, int again) { return !done(first) || (isSecondPlaythrough() && !done(again)); }
 
-PlayScreen* ObjectLayer::playScreen(const char* caller) {
-    PlayScreen* screen = PlayScreen::running();
-    if (!screen) engine::log("%s: the current scene is not the play screen", caller);
-    return screen;
-}
+PlayScreen* ObjectLayer::playScreen(const char* caller) { return PlayScreen::running(caller); }
 
 void ObjectLayer::setShown(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);

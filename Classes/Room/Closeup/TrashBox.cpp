@@ -9,9 +9,6 @@
 
 namespace Name = ObjectConstants::ObjectName;
 
-namespace {
-}  // namespace
-
 void TrashBox::setupObjects() {
     button = child(Name::BUTTON);
     open = child(Name::OPEN);
