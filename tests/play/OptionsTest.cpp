@@ -48,6 +48,9 @@ TEST(OptionsTest, RefusesABadCommandLine) {
         {"--seed", "-1", "s.txt"},
         {"--seed", "4x", "s.txt"},
         {"--resume-after", "", "s.txt"},
+        // Past the last line a script can have: as an int it would read -1 and replay everything.
+        {"--resume-after", "4294967295", "s.txt"},
+        {"--resume-after", "2147483648", "s.txt"},
         {"--save", "", "s.txt"},
         {"--fail-writes", "every", "s.txt"},
         {"--fast", "s.txt"},
@@ -59,4 +62,14 @@ TEST(OptionsTest, RefusesABadCommandLine) {
         EXPECT_FALSE(parse(args, options, error)) << (args.empty() ? "(none)" : args.front());
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(OptionsTest, TheLargestLineNumberResumesAndTheHelpSaysWhatAScriptMayBe) {
+    Options options;
+    std::string error;
+    ASSERT_TRUE(parse({"--resume-after", "2147483647", "s.txt"}, options, error)) << error;
+    EXPECT_EQ(options.resumeAfter, 2147483647);
+    const std::string help = Options::help();
+    EXPECT_NE(help.find("SCRIPT is a readable file of at most 64 MiB holding one command at least"), std::string::npos)
+        << help;
 }

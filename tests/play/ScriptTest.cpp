@@ -4,6 +4,9 @@
 
 #include "TempDir.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 using play::Script;
@@ -30,6 +33,44 @@ TEST(ScriptTest, LoadsAFileAndSaysWhenItCannot) {
     EXPECT_EQ(script.lines().size(), 1u);
     EXPECT_FALSE(Script::load(dir.file("missing.txt"), script, error));
     EXPECT_NE(error.find("missing.txt"), std::string::npos);
+}
+
+// A script that proves nothing is refused, so a wrong path in a test run fails.
+TEST(ScriptTest, RefusesAFileThatHoldsNoScript) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("folder"));
+    std::ofstream(dir.file("empty.txt")).flush();
+    std::ofstream(dir.file("notes.txt")) << "# only a comment\n\n   \n\t# and another\n";
+    // 64 MiB and a byte; sparse, so nothing is written.
+    std::ofstream(dir.file("huge.txt")) << "dump\n";
+    std::filesystem::resize_file(dir.file("huge.txt"), 64u * 1024 * 1024 + 1);
+    mkfifo(dir.file("pipe").c_str(), 0600);
+    const struct {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {dir.file("missing.txt"), "cannot read " + dir.file("missing.txt") + ": no such file"},
+        {dir.file("folder"), "cannot read " + dir.file("folder") + ": a folder, not a script"},
+        {"/dev/zero", "cannot read /dev/zero: not a regular file"},
+        {dir.file("pipe"), "cannot read " + dir.file("pipe") + ": not a regular file"},
+        {dir.file("huge.txt"), "cannot read " + dir.file("huge.txt") + ": over 64 MiB"},
+        {dir.file("empty.txt"), dir.file("empty.txt") + " holds no command"},
+        {dir.file("notes.txt"), dir.file("notes.txt") + " holds no command"},
+    };
+    for (const auto& c : cases) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(Script::load(c.path, script, error)) << c.path;
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.path;
+    }
+
+    // At the bound it reads whole: "dump", then one line of zero bytes.
+    std::filesystem::resize_file(dir.file("huge.txt"), 64u * 1024 * 1024);
+    Script script;
+    std::string error;
+    ASSERT_TRUE(Script::load(dir.file("huge.txt"), script, error)) << error;
+    ASSERT_EQ(script.lines().size(), 2u);
+    EXPECT_EQ(script.lines()[1].text.size(), 64u * 1024 * 1024 - 5);
 }
 
 TEST(ScriptTest, WritesLineBreaksAsAScriptLineDoes) {

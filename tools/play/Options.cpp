@@ -1,7 +1,10 @@
 #include "Options.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+
+#include "Script.h"
 
 namespace play {
 
@@ -66,6 +69,11 @@ bool Options::parse(int argc, const char* const* argv, Options& options, std::st
                 error = arg + " takes a whole number, not \"" + text + "\"";
                 return false;
             }
+            // A line number, kept as an int.
+            if (arg == "--resume-after" && number > static_cast<unsigned long>(INT_MAX)) {
+                error = arg + " takes a line number up to " + std::to_string(INT_MAX) + ", not " + text;
+                return false;
+            }
             if (arg == "--seed") {
                 options.seeded = true;
                 options.seed = number;
@@ -91,7 +99,7 @@ bool Options::parse(int argc, const char* const* argv, Options& options, std::st
     return true;
 }
 
-const char* Options::help() {
+std::string Options::help() {
     return "usage: escape-play [--lang ja|en|ko] [--save DIR] [--seed N] [--fail-writes N] [--snapshots DIR]\n"
            "                   [--verbose] [--profile] SCRIPT\n"
            "\n"
@@ -100,6 +108,9 @@ const char* Options::help() {
            "lines and lines starting with # skipped. Each command is printed with its line\n"
            "number as it runs. The first failed check, unknown command or failed action\n"
            "ends the run naming the line, what was expected and what was found.\n"
+           "SCRIPT is a readable file of at most " +
+           std::to_string(Script::MOST_BYTES / (1024 * 1024)) +
+           " MiB holding one command at least.\n"
            "\n"
            "  --lang ja|en|ko  the device language (default en)\n"
            "  --save DIR       play on this writable folder, kept afterwards (default: a fresh\n"
@@ -115,7 +126,7 @@ const char* Options::help() {
            "  (--resume-after N and --discard-save are passed on by `restart`.)\n"
            "\n"
            "Exit status: 0 when every line passed, 1 at a failed check or action, 2 for a\n"
-           "bad command line or script.\n";
+           "bad command line or script (a count or duration out of its bounds included).\n";
 }
 
 }  // namespace play

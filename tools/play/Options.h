@@ -30,7 +30,7 @@ struct Options {
     // False (with the reason) on a bad command line.
     static bool parse(int argc, const char* const* argv, Options& options, std::string& error);
     // The options part of --help.
-    static const char* help();
+    static std::string help();
 };
 
 }  // namespace play

@@ -1,5 +1,8 @@
 #include "Script.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -45,14 +48,57 @@ Script Script::parse(const std::string& text) {
 }
 
 bool Script::load(const std::string& path, Script& script, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read " + path;
+    const std::string cannot = "cannot read " + path + ": ";
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        error = cannot + "no such file";
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    script = parse(text.str());
+    if (status.type() == std::filesystem::file_type::none) {
+        error = cannot + ec.message();
+        return false;
+    }
+    if (std::filesystem::is_directory(status)) {
+        error = cannot + "a folder, not a script";
+        return false;
+    }
+    // A device or a pipe may never end.
+    if (!std::filesystem::is_regular_file(status)) {
+        error = cannot + "not a regular file";
+        return false;
+    }
+    const std::string tooLarge = cannot + "over " + std::to_string(MOST_BYTES / (1024 * 1024)) + " MiB";
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > MOST_BYTES) {
+        error = tooLarge;
+        return false;
+    }
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = cannot + (errno ? std::strerror(errno) : "it does not open");
+        return false;
+    }
+    // Read against the bound as well: a file may grow, or say its size wrong.
+    std::string text;
+    char chunk[1 << 16];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(file.gcount()));
+        if (text.size() > MOST_BYTES) {
+            error = tooLarge;
+            return false;
+        }
+    }
+    if (file.bad()) {
+        error = cannot + "an I/O error";
+        return false;
+    }
+    script = parse(text);
+    if (script.lines().empty()) {
+        error = path + " holds no command (only blank lines and comments)";
+        return false;
+    }
     return true;
 }
 

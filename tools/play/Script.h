@@ -21,8 +21,13 @@ struct ScriptLine {
 
 class Script {
 public:
+    // The largest script file read: far above any written by hand or replaying a
+    // long monkey run, and below what runs a machine out of memory.
+    static constexpr size_t MOST_BYTES = 64u * 1024 * 1024;
+
     static Script parse(const std::string& text);
-    // False (with the reason) when the file cannot be read.
+    // False (with the reason) when the path is not a readable file of at most
+    // MOST_BYTES, or the file holds no command: a script that would prove nothing.
     static bool load(const std::string& path, Script& script, std::string& error);
     // A text as a script line writes it: each line break as "\n".
     static std::string escapeLineBreaks(std::string text);
