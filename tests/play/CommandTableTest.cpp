@@ -7,6 +7,7 @@
 #include "../game/Scene/PlayScreenFixture.h"
 #include "Common/Hint.h"
 #include "Game.h"
+#include "PlayFixture.h"
 #include "Room/SampleLayer.h"
 #include "Scene/HintViewLayer.h"
 #include "Script.h"
@@ -37,9 +38,18 @@ TEST(CommandTableTest, BindsALineToItsCommandAndArguments) {
     } cases[] = {
         {"tap Menu/Hint", "tap PATH", {"Menu/Hint"}, false},
         {"touch 320 568.5", "touch X Y", {"320", "568.5"}, false},
+        // Below the picture: the letterbox band of a tall screen.
+        {"touch 20 -50", "touch X Y", {"20", "-50"}, false},
         {"drag 600 500 40 500 0.5", "drag X1 Y1 X2 Y2 SECONDS", {"600", "500", "40", "500", "0.5"}, false},
+        {"drag 80 -50 80 300 0.1", "drag X1 Y1 X2 Y2 SECONDS", {"80", "-50", "80", "300", "0.1"}, false},
+        {"drag 0 0 9 9 3600", "drag X1 Y1 X2 Y2 SECONDS", {"0", "0", "9", "9", "3600"}, false},
         {"drag through 1.5 lock/5 lock/8  lock/2", "drag through SECONDS PATHS", {"1.5", "lock/5 lock/8  lock/2"}, false},
         {"wait 0", "wait SECONDS", {"0"}, false},
+        {"wait 3600", "wait SECONDS", {"3600"}, false},
+        {"repeat 100000 wait 0", "repeat N COMMAND", {"100000", "wait 0"}, false},
+        {"repeat 3600 wait 1", "repeat N COMMAND", {"3600", "wait 1"}, false},
+        {"monkey 1", "monkey N", {"1"}, false},
+        {"monkey 1000000", "monkey N", {"1000000"}, false},
         {"restart", "restart", {}, false},
         {"save-from saves/seen", "save-from DIR", {"saves/seen"}, false},
         {"expect scene title", "expect scene title|game|clear|credit|splash", {"title"}, false},
@@ -74,6 +84,7 @@ TEST(CommandTableTest, BindsALineToItsCommandAndArguments) {
     }
 }
 
+// Each is also a bad script: refused before launch, with its line and status 2.
 TEST(CommandTableTest, RefusesLinesThatBreakTheirUsage) {
     const struct {
         const char* line;
@@ -108,13 +119,40 @@ TEST(CommandTableTest, RefusesLinesThatBreakTheirUsage) {
         {"repeat 3 touch 1", "usage: touch X Y"},
         {"repeat 2 save-from saves/a", "a set-up command cannot be repeated"},
         {"open minigame 3", "1|2 expected"},
+        // Counts and durations within bounds, so a typo neither hangs nor does nothing.
+        {"wait 1e20", "SECONDS must be at most 3600, not \"1e20\""},
+        {"wait 3600.5", "SECONDS must be at most 3600"},
+        {"drag 0 0 10 10 1e12", "SECONDS must be at most 3600, not \"1e12\" (usage: drag X1 Y1 X2 Y2 SECONDS)"},
+        {"drag 0 0 10 10 -0.5", "SECONDS must not be negative"},
+        {"drag through 4000 a b", "SECONDS must be at most 3600"},
+        {"repeat -1 touch 1 1", "N must be at least 1, not \"-1\" (usage: repeat N COMMAND)"},
+        {"repeat 0 touch 1 1", "N must be at least 1, not \"0\""},
+        {"repeat 100001 touch 1 1", "N must be at most 100000"},
+        {"repeat 2 wait 1e20", "SECONDS must be at most 3600"},
+        {"repeat 100000 wait 3600", "SECONDS must be at most 3600 over all repetitions, not 100000 times 3600"},
+        {"repeat 2 drag 0 0 1 1 2000", "SECONDS must be at most 3600 over all repetitions, not 2 times 2000"},
+        {"repeat 2 repeat 3 wait 1", "a repeat cannot be repeated"},
+        {"repeat 2 monkey 600000", "N must be at most 1000000 over all repetitions"},
+        {"monkey -1", "N must be at least 1, not \"-1\" (usage: monkey N)"},
+        {"monkey 0", "N must be at least 1"},
+        {"monkey 1000001", "N must be at most 1000000"},
     };
     for (const auto& c : cases) {
         Call call;
         std::string error;
         EXPECT_EQ(match(c.line, call, error), nullptr) << c.line;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.line << ": " << error;
+        const Played checked = validate(std::string("wait 1\n") + c.line + "\n");
+        EXPECT_EQ(checked.status, play::Player::BAD_SCRIPT) << c.line;
+        EXPECT_NE(checked.err.find(std::string("s.txt:2: ") + c.line + "\n  " + error), std::string::npos)
+            << c.line << ": " << checked.err;
     }
+}
+
+TEST(CommandTableTest, TheHelpStatesTheBounds) {
+    const std::string help = CommandTable::help();
+    for (const char* bound : {"SECONDS: 0 to 3600", "repeat N: 1 to 100000", "monkey N: 1 to 1000000"})
+        EXPECT_NE(help.find(bound), std::string::npos) << bound << " in\n" << help;
 }
 
 // Commands may share their words only when their first choices have no option in

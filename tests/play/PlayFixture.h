@@ -17,6 +17,17 @@ struct Played {
     std::string err;
 };
 
+// A script checked as the player checks it before anything runs: that needs no
+// game, only the command table.
+inline Played validate(const std::string& text) {
+    play::Options options;
+    play::Session session(options, "");
+    std::ostringstream out, err;
+    play::Player player(session, "s.txt", out, err);
+    const bool ok = player.validate(play::Script::parse(text));
+    return {ok ? play::Player::OK : play::Player::BAD_SCRIPT, out.str(), err.str()};
+}
+
 class PlayTest : public FrameTest {
 protected:
     // The game launched on the session's save, as before a script's first command.

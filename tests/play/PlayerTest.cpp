@@ -10,16 +10,6 @@
 
 namespace {
 
-// Checking a script needs no game: only the command table.
-Played validate(const std::string& text) {
-    play::Options options;
-    play::Session session(options, "");
-    std::ostringstream out, err;
-    play::Player player(session, "s.txt", out, err);
-    const bool ok = player.validate(play::Script::parse(text));
-    return {ok ? play::Player::OK : play::Player::BAD_SCRIPT, out.str(), err.str()};
-}
-
 TEST(PlayerTest, ChecksEveryLineBeforeAnythingRuns) {
     EXPECT_EQ(validate("save-from a\nsave-from b\ntap X\nexpect scene title\n").status, play::Player::OK);
     EXPECT_EQ(validate("").status, play::Player::OK);

@@ -76,6 +76,8 @@ bool parseNumber(const std::string& text, float& value) {
 std::string misfitCommand(const std::string& value) {
     const Script script = Script::parse(value);
     if (script.lines().size() != 1) return "COMMAND must be one script line";
+    // Before matching it, so a line of nested repeats costs no deeper a search.
+    if (script.lines().front().words.front() == "repeat") return "a repeat cannot be repeated (multiply the counts)";
     Call inner;
     std::string error;
     const Command* command = CommandTable::match(script.lines().front(), inner, error);
@@ -101,9 +103,7 @@ std::string misfit(const std::string& token, const std::string& value) {
     case Placeholder::INTEGER:
         return parseInteger(value, integer) ? "" : token + " must be a whole number, not \"" + value + "\"";
     case Placeholder::NUMBER:
-        if (!parseNumber(value, number)) return token + " must be a number, not \"" + value + "\"";
-        if (token == "SECONDS" && number < 0) return "SECONDS must not be negative";
-        return "";
+        return parseNumber(value, number) ? "" : token + " must be a number, not \"" + value + "\"";
     case Placeholder::PATH:
         return PathResolver::split(value).empty() ? "bad path \"" + value + "\" (names joined by /)" : "";
     case Placeholder::REST:
@@ -117,6 +117,66 @@ std::string misfit(const std::string& token, const std::string& value) {
         return "";
     }
     return "";
+}
+
+// Every count and duration a line may ask for, by command (null: any) and
+// placeholder: enough for any script, so a typo (1e12, -1) is told of rather than
+// run for ever or for nothing.
+struct Bound {
+    const char* command;
+    const char* placeholder;
+    double least;
+    double most;
+};
+
+const Bound BOUNDS[] = {
+    {nullptr, "SECONDS", 0, 3600},
+    {"repeat", "N", 1, 100000},
+    {"monkey", "N", 1, 1000000},
+};
+
+std::string boundText(double value) {
+    std::ostringstream text;
+    text << std::fixed;
+    text.precision(0);
+    text << value;
+    return text.str();
+}
+
+const Bound* boundOf(const Command& command, const std::string& token) {
+    for (const Bound& bound : BOUNDS)
+        if (token == bound.placeholder && (!bound.command || command.name().front() == bound.command)) return &bound;
+    return nullptr;
+}
+
+// Why a value that fits its placeholder is out of its bounds, `times` over (a
+// repeated line's in all); "" when it is within. `before` holds the line's values
+// bound so far.
+std::string outOfBounds(const Command& command, const std::vector<std::string>& before, const std::string& token,
+                        const std::string& value, double times = 1) {
+    // The repeated line fits its usage (and holds no repeat): its counts and durations N times over.
+    if (token == "COMMAND") {
+        Call inner;
+        std::string error;
+        const Command* repeated = CommandTable::match(Script::parse(value).lines().front(), inner, error);
+        const std::vector<std::string>& holders = repeated->placeholders();
+        for (size_t i = 0; i < holders.size(); ++i) {
+            const std::string why =
+                outOfBounds(*repeated, inner.args, holders[i], inner.args[i], std::strtod(before.front().c_str(), nullptr));
+            if (!why.empty()) return why;
+        }
+        return "";
+    }
+    const Bound* bound = boundOf(command, token);
+    if (!bound) return "";
+    const double number = std::strtod(value.c_str(), nullptr);
+    if (number < bound->least)
+        return bound->least == 0 ? token + " must not be negative"
+                                 : token + " must be at least " + boundText(bound->least) + ", not \"" + value + "\"";
+    if (number * times <= bound->most) return "";
+    if (times == 1) return token + " must be at most " + boundText(bound->most) + ", not \"" + value + "\"";
+    return token + " must be at most " + boundText(bound->most) + " over all repetitions, not " + boundText(times) +
+           " times " + value;
 }
 
 // The line's words after the command's own fitted to its placeholders, into `call`.
@@ -133,7 +193,8 @@ bool bindArguments(const Command& command, size_t nameLength, const std::vector<
         const size_t at = nameLength + i;
         const bool last = i + 1 == holders.size();
         std::string value = rest && last ? line.restFrom(positions[at]) : words[at];
-        const std::string why = misfit(holders[i], value);
+        std::string why = misfit(holders[i], value);
+        if (why.empty()) why = outOfBounds(command, call.args, holders[i], value);
         if (!why.empty()) {
             error = why + " (usage: " + command.usage + ")";
             return false;
@@ -729,6 +790,12 @@ std::string CommandTable::help() {
             line += (line.size() > 6 ? " " : "") + word;
         }
         text += line + "\n";
+    }
+    text += "Counts and durations are bounded, a repeated line's over all its repetitions:\n ";
+    for (const Bound& bound : BOUNDS) {
+        text += std::string(" ") + (bound.command ? std::string(bound.command) + " " : "") + bound.placeholder + ": " +
+                boundText(bound.least) + " to " + boundText(bound.most);
+        text += &bound + 1 == std::end(BOUNDS) ? ".\n" : ";";
     }
     text += "Checks may be negated: \"expect not visible PATH\" (also when nothing is at\n"
             "PATH), \"expect not condition ID\". A check with nothing to look at (off the\n"
