@@ -612,8 +612,9 @@ const std::vector<Command> COMMANDS = {
      "violation fails the line that stepped the frame",
      Kind::ACTION, watchInvariants},
     {"monkey N",
-     "N random events from the --seed (taps on touchable nodes and anywhere, drags, waits, background, "
-     "foreground) with the invariants watched; they are written to monkey-SCRIPT-SEED.txt in the working "
+     "N random events from the --seed (taps on touchable nodes and anywhere, drags, waits, and short trips to "
+     "the background: 3 events at most, the last bringing the game back, and no touch while away) with the "
+     "invariants watched; they are written to monkey-SCRIPT-SEED.txt in the working "
      "folder as they run, a script replaying them that is kept when the run fails",
      Kind::ACTION, monkey},
     {"snapshot FILE",

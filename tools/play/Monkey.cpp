@@ -7,6 +7,7 @@
 #include "PathResolver.h"
 #include "Script.h"
 #include "Session.h"
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -48,6 +49,12 @@ std::string Monkey::tapSomething() {
 }
 
 std::string Monkey::nextEvent() {
+    if (_away >= 0) {
+        // Time passes away from the game, then it comes back.
+        if (++_away < MOST_EVENTS_AWAY && between(0, 1) == 0) return "wait " + seconds(between(1, 120));
+        _away = -1;
+        return "foreground";
+    }
     const int roll = between(0, 99);
     if (roll < 45) return tapSomething();
     if (roll < 65) return "touch " + std::to_string(between(0, WIDTH)) + " " + std::to_string(between(0, HEIGHT));
@@ -55,28 +62,37 @@ std::string Monkey::nextEvent() {
         return "drag " + std::to_string(between(0, WIDTH)) + " " + std::to_string(between(0, HEIGHT)) + " " +
                std::to_string(between(0, WIDTH)) + " " + std::to_string(between(0, HEIGHT)) + " " +
                seconds(between(3, 40));
-    if (roll < 95) return "wait " + seconds(roll < 92 ? between(1, 120) : between(180, 420));
-    return roll < 97 ? "background" : "foreground";
+    if (roll < 97) return "wait " + seconds(roll < 94 ? between(1, 120) : between(180, 420));
+    _away = 0;
+    return "background";
+}
+
+bool Monkey::play(const std::string& text, std::ostream* replay) {
+    if (replay) *replay << text << std::endl;
+    const Script line = Script::parse(text);
+    Call call;
+    std::string error;
+    if (const Command* command = CommandTable::match(line.lines().front(), call, error)) command->run(_session, call);
+    const std::vector<engine::Node*> layers = _session.searchLayers();
+    if (!layers.empty()) {
+        const std::string top = layers.front()->getTypeName();
+        if (std::find(_screens.begin(), _screens.end(), top) == _screens.end()) _screens.push_back(top);
+    }
+    return _session.violation().empty();
 }
 
 bool Monkey::run(long events, std::ostream* replay) {
     _session.watchInvariants();
+    engine::Application* application = engine::Application::getInstance();
+    _away = application && application->isInBackground() ? 0 : -1;
     for (long i = 0; i < events; ++i) {
-        const std::string text = nextEvent();
-        if (replay) *replay << text << std::endl;
-        const Script line = Script::parse(text);
-        Call call;
-        std::string error;
-        if (const Command* command = CommandTable::match(line.lines().front(), call, error)) command->run(_session, call);
+        const bool held = play(nextEvent(), replay);
         ++_events;
-        const std::vector<engine::Node*> layers = _session.searchLayers();
-        if (!layers.empty()) {
-            const std::string top = layers.front()->getTypeName();
-            if (std::find(_screens.begin(), _screens.end(), top) == _screens.end()) _screens.push_back(top);
-        }
-        if (!_session.violation().empty()) return false;
+        if (!held) return false;
     }
-    return true;
+    if (_away < 0) return true;
+    _away = -1;
+    return play("foreground", replay);
 }
 
 }  // namespace play
