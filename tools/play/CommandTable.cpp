@@ -16,10 +16,6 @@
 #include "PathResolver.h"
 #include "Game.h"
 #include "Session.h"
-#include "Common/Item.h"
-#include "Common/Condition.h"
-#include "Manager/ItemManager.h"
-#include "Manager/ProgressManager.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/Keyboard.h"
@@ -429,7 +425,7 @@ Outcome expectText(Session& session, const Call& call) {
 }
 
 Outcome expectCondition(Session&, const Call& call) {
-    const bool complete = ProgressManager::getInstance()->getCondition(call.integer(0))->isComplate();
+    const bool complete = Game::conditionComplete(call.integer(0));
     return Outcome::check(complete, complete ? "complete" : "not complete");
 }
 
@@ -441,8 +437,8 @@ std::string describeSlots() {
 
 Outcome expectItem(Session&, const Call& call) {
     const int id = call.integer(0);
-    Item* item = ItemManager::getInstance()->getItem(id);
-    const bool got = item->isGet(), used = item->isUse();
+    bool got = false, used = false;
+    Game::itemRecords(id, got, used);
     const std::string records = std::string(got ? "got" : "not got") + ", " + (used ? "used" : "not used");
     const std::string& state = call.args[1];
     if (state == "got") return Outcome::check(got, records);

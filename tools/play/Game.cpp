@@ -2,9 +2,12 @@
 
 #include "Common/BaseLayer.h"
 #include "Common/Common.h"
+#include "Common/Condition.h"
 #include "Common/Hint.h"
+#include "Common/Item.h"
 #include "Constants/Constants.h"
 #include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Platform/GameApplication.h"
 #include "Room/HomeLayer.h"
@@ -66,6 +69,16 @@ int Game::wall(std::string& instead) {
     if (auto* room = dynamic_cast<HomeLayer*>(top)) return room->getCurrentPoint();
     instead = top ? "the top view is " + top->getTypeName() + ", not the room" : "not on the play screen";
     return -1;
+}
+
+bool Game::conditionComplete(int condition) {
+    return ProgressManager::getInstance()->getCondition(condition)->isComplate();
+}
+
+void Game::itemRecords(int item, bool& got, bool& used) {
+    const Item* record = ItemManager::getInstance()->getItem(item);
+    got = record->isGet();
+    used = record->isUse();
 }
 
 bool Game::hasItemBar() { return itemBar() != nullptr; }

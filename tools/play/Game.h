@@ -1,7 +1,9 @@
 #pragma once
-// The few places where the driver meets the game's own classes: its application
-// object, the scene manager's state, the layers a path search starts in, and what
-// the checks read off the play screen.
+// Where the session and the script's commands meet the game's own classes: its
+// application object, the scene manager's state, the layers a path search starts
+// in, and what the checks read off the play screen and the records. Only the
+// mini-game commands (MiniGames), the invariants and the state hash reach the
+// game's classes themselves.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,10 @@ public:
     // The room's wall (0 front .. 3 left) when the room is the top view; -1, and
     // what the top view is instead, otherwise.
     static int wall(std::string& instead);
+
+    // The records: a condition complete; an item got, used.
+    static bool conditionComplete(int condition);
+    static void itemRecords(int item, bool& got, bool& used);
 
     // The item bar while the play screen runs.
     static bool hasItemBar();
