@@ -1,9 +1,10 @@
 #pragma once
 // Looking up the children of a loaded scene file: a child that is missing, or of
 // another kind than the screen expects, is logged with its name and comes back
-// null, so a broken file shows up in the log instead of crashing the screen. Every
-// lookup of the game goes through here, so a missing child always logs the one
-// line of missing().
+// null, so a broken file shows up in the log instead of crashing the screen.
+// Lookups that find nothing by design (the memo pad before its first opening,
+// numbered steps or pieces read up to the first gap, objects taken until none is
+// left) ask the node itself and log nothing; a few log a line of their own.
 #include <string>
 
 #include "engine/Log.h"

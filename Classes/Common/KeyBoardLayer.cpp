@@ -14,6 +14,7 @@ namespace {
 constexpr const char* OWNER = "KeyBoardLayer";
 constexpr int FIRST_DIGIT = 0;
 constexpr int LAST_DIGIT = 9;
+constexpr int WIPE_TAG = 1;
 
 bool isDigitKey(const engine::Widget* key) {
     return key->hasTag() && key->getTag() >= FIRST_DIGIT && key->getTag() <= LAST_DIGIT;
@@ -83,6 +84,11 @@ void KeyBoardLayer::keyEnded(engine::Widget* key) {
 
 void KeyBoardLayer::show() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(SLIDE_SECONDS);
+    // A wrong code still waiting for its wipe goes now, not under the new digits.
+    if (getActionByTag(WIPE_TAG)) {
+        stopActionByTag(WIPE_TAG);
+        inputText.clear();
+    }
     if (keyPanel) {
         // A close still sliding out must not hide the keypad just reopened.
         keyPanel->stopAllActions();
@@ -94,8 +100,11 @@ void KeyBoardLayer::show() {
 
 void KeyBoardLayer::close() {
     if (inputText != PASSCODE && static_cast<int>(inputText.size()) == maxLength) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(WIPE_DELAY),
-                                           engine::CallFunc::create([this] { inputText.clear(); }), nullptr));
+        engine::Action* wipe = engine::Sequence::create(engine::DelayTime::create(WIPE_DELAY),
+                                                        engine::CallFunc::create([this] { inputText.clear(); }), nullptr);
+        wipe->setTag(WIPE_TAG);
+        stopActionByTag(WIPE_TAG);
+        runAction(wipe);
     }
     if (keyPanel) {
         keyPanel->runAction(engine::Sequence::create(engine::MoveTo::create(SLIDE_SECONDS, engine::Vec2(320, 0)),

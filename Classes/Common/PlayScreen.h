@@ -45,6 +45,9 @@ public:
 
     virtual ItemListLayer* getItemListLayer() const = 0;
     virtual BonusListLayer* getBonusListLayer() const = 0;
+    // The bonus animal (1101..1108) onto the counter; without a counter, logged
+    // for `caller` and not counted.
+    void addBonusAnimal(int animal, const char* caller);
 
     // The emitter "particle" (0), "particle1" (1) or "particle2" (2) while it exists.
     virtual engine::ParticleSystem* getParticle(int n) const = 0;

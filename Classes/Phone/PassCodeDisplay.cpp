@@ -9,6 +9,7 @@
 #include "Phone/AlartLabel.h"
 #include "Room/ObjectLayer.h"
 #include "engine/Actions.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 #include "engine/SceneFile.h"
 #include "engine/Text.h"
@@ -50,6 +51,7 @@ bool PassCodeDisplay::init() {
         // than none, so it takes no touch either.
         engine::log("PassCodeDisplay: \"%s\" could not be loaded; the lock is empty", LAYER_NAME);
         root = engine::Node::create();
+        if (engine::EventListenerTouchOneByOne* listener = getListener()) listener->setEnabled(false);
     }
     root->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     root->setPosition(engine::Vec2(ObjectLayer::VIEW_WIDTH / 2, ObjectLayer::VIEW_HEIGHT / 2));

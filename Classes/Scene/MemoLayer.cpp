@@ -134,18 +134,19 @@ bool MemoLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
     return isVisible();
 }
 
-engine::DrawNode* MemoLayer::addStrokeNode() {
+engine::DrawNode* MemoLayer::strokeNode() {
+    if (_strokeNode) return _strokeNode;
     if (!_drawingArea) return nullptr;
-    engine::DrawNode* node = engine::DrawNode::create(STROKE_LINE_WIDTH);
-    node->setTag(_strokeNumber);
-    _drawingArea->addChild(node, STROKE_Z);
-    return node;
+    _strokeNode = engine::DrawNode::create(STROKE_LINE_WIDTH);
+    _strokeNode->setTag(_strokeNumber);
+    _drawingArea->addChild(_strokeNode, STROKE_Z);
+    return _strokeNode;
 }
 
 void MemoLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
     const engine::Vec2 at = touch->getLocation();
     if (!(_previousPoint == engine::Vec2()) && !(at == _startPoint) && !_drawingSuspended) {
-        if (engine::DrawNode* node = addStrokeNode()) {
+        if (engine::DrawNode* node = strokeNode()) {
             node->drawSegment(_previousPoint, at, _radius, _color);
             _segmentCount += static_cast<int>(node->getLineWidth());
         }
@@ -155,7 +156,7 @@ void MemoLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void MemoLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (_segmentCount == 0 && !_drawingSuspended) {
-        if (engine::DrawNode* node = addStrokeNode()) node->drawDot(touch->getLocation(), _radius, _color);
+        if (engine::DrawNode* node = strokeNode()) node->drawDot(touch->getLocation(), _radius, _color);
     }
     finishStroke();
 }
@@ -171,20 +172,18 @@ void MemoLayer::finishStroke() {
     engine::log("draw count %d", _strokeNumber);
     _segmentCount = 0;
     _previousPoint = engine::Vec2();
+    _strokeNode = nullptr;
 }
 
 void MemoLayer::removeStroke(int stroke) {
     if (!_drawingArea) return;
-    for (int removed = 0; removed < MAX_NODES_PER_STROKE; ++removed) {
-        engine::Node* found = nullptr;
-        for (engine::Node* node : _drawingArea->getChildren()) {
-            if (node->getTag() == stroke && dynamic_cast<engine::DrawNode*>(node)) {
-                found = node;
-                break;
-            }
+    // A stroke drawn while drawing was off has no node.
+    for (engine::Node* node : _drawingArea->getChildren()) {
+        if (node->getTag() == stroke && dynamic_cast<engine::DrawNode*>(node)) {
+            if (node == _strokeNode) _strokeNode = nullptr;
+            node->removeFromParent();
+            return;
         }
-        if (!found) return;
-        found->removeFromParent();
     }
 }
 

@@ -4,8 +4,8 @@
 // stroke, clears the sheet and types one text note. Closing only slides it away,
 // so everything on it stays for the next opening while the play scene lives.
 //
-// A stroke is the drawing nodes of one touch, all tagged with its stroke number:
-// one node per segment, or one dot when the touch drew no segment.
+// A stroke is the one drawing node of one touch, tagged with its stroke number:
+// its segments, or one dot when the touch drew no segment.
 #include <string>
 #include <vector>
 
@@ -34,8 +34,6 @@ public:
     static constexpr float STROKE_LINE_WIDTH = 2.0f;
     static constexpr float PEN_RADIUS = 3.0f;
     static constexpr float ERASER_RADIUS = 15.0f;
-    // More nodes than this in one stroke are left by an undo.
-    static constexpr int MAX_NODES_PER_STROKE = 1000;
     static constexpr float CLEAR_LOCK_SECONDS = 1.0f;
     // Drawing stays off this long after the keyboard goes.
     static constexpr float RESUME_DRAWING_SECONDS = 0.1f;
@@ -106,9 +104,9 @@ private:
     void createEditBox();
     void usePen();
     void useEraser();
-    // A drawing node of the current stroke, on the sheet.
-    engine::DrawNode* addStrokeNode();
-    // Removes up to MAX_NODES_PER_STROKE nodes of the stroke; only nodes a stroke drew.
+    // The current stroke's drawing node, put on the sheet by its first segment or dot.
+    engine::DrawNode* strokeNode();
+    // Removes the stroke's node, if it drew one; never a node no stroke drew.
     void removeStroke(int stroke);
     void finishStroke();
     // Widget taps back on, once, when the slide-in ends or can no longer end.
@@ -136,6 +134,8 @@ private:
     engine::Vec2 _previousPoint;
     int _segmentCount = 0;
     int _strokeNumber = 0;
+    // Null between touches; owned by the sheet.
+    engine::DrawNode* _strokeNode = nullptr;
     // Between show() and the end of its slide, while GameManager::isTouch is raised.
     bool _slidingIn = false;
 };

@@ -207,7 +207,8 @@ TEST_F(SessionPlayScreenTest, DragsMoveSlidersAndDrawStrokesAsAFingerWould) {
     const engine::Rect sheet = pad->getDrawingArea()->getWorldBoundingBox();
     session.drag(Vec2(sheet.getMinX() + 50, sheet.getMidY()), Vec2(sheet.getMaxX() - 50, sheet.getMidY()), 0.5f);
     size_t segments = 0;
-    for (engine::Node* node : pad->getDrawingArea()->getChildren()) segments += dynamic_cast<engine::DrawNode*>(node) != nullptr;
+    for (engine::Node* node : pad->getDrawingArea()->getChildren())
+        if (auto* stroke = dynamic_cast<engine::DrawNode*>(node)) segments += stroke->getPrimitiveCount();
     EXPECT_EQ(pad->getStrokeNumber(), 1);
     EXPECT_GE(segments, 29u) << "a segment a frame";
     MemoManager::destroyInstanceForTests();

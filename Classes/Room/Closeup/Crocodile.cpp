@@ -66,7 +66,7 @@ void Crocodile::loadLayer() {
 
 void Crocodile::close() {
     if (PlayScreen* screen = playScreen("Crocodile")) {
-        screen->getBonusListLayer()->addGinger(BonusListLayer::CROCODILE);
+        screen->addBonusAnimal(BonusListLayer::CROCODILE, "Crocodile");
         screen->removeObjectLayer();
     }
 }

@@ -46,7 +46,7 @@ void CrocodileMouth::brush() {
 
 void CrocodileMouth::close() {
     if (PlayScreen* screen = playScreen("CrocodileMouth")) {
-        screen->getBonusListLayer()->addGinger(BonusListLayer::CROCODILE);
+        screen->addBonusAnimal(BonusListLayer::CROCODILE, "CrocodileMouth");
         screen->removeObjectLayer(2);
     }
 }

@@ -1,5 +1,7 @@
 #include "Room/Closeup/CurryDrawer.h"
 
+#include <string>
+
 #include "Constants/ObjectConstants.h"
 #include "Manager/ItemManager.h"
 #include "Room/Closeup/PinkCar.h"
@@ -20,14 +22,9 @@ void CurryDrawer::setupObjects() {
     drawer.addShutPicture(obj);
     bindOpen<CurryDrawerInput>(input);
     bindOpen<PinkCar>(obj);
-    bindToggle(openPicture, [this] { open(); }, [this] { close(); });
+    bindDrawerToggle();
     if (item) setItemEvent(ItemManager::RAIL, item);
     if (item2) setItemEvent(SECOND_HAIR_CLIPPER, item2);
 }
 
-void CurryDrawer::loadLayer() {
-    const bool solved = done(CurryDrawerInput::CONDITION);
-    playOnce(solved, OPENED_ONCE, [this] { open(); });
-    setShown(drawer.getOpenPicture(), done(OPENED_ONCE));
-    setShown(input, !solved);
-}
+void CurryDrawer::loadLayer() { loadLockedDrawer(input, CurryDrawerInput::CONDITION, OPENED_ONCE); }

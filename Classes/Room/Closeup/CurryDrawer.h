@@ -2,27 +2,19 @@
 // The curry drawer, locked by its colour pad (which takes its answer only once
 // both mini-games are cleared). It holds the rail and, in the second playthrough,
 // the second hair clipper; a toy car sits on its shut front.
-#include "Room/Closeup/CloseUp.h"
-#include "Room/Closeup/Drawer.h"
+#include "Room/Closeup/DrawerCloseUp.h"
 
-class CurryDrawer : public CloseUp<CurryDrawer> {
+class CurryDrawer : public DrawerCloseUp<CurryDrawer> {
 public:
     static constexpr const char* LAYER_NAME = "CurryDrawer.csb";
     static constexpr int SECOND_HAIR_CLIPPER = 1028;
     static constexpr int OPENED_ONCE = 2048;
 
     void loadLayer() override;
-    void open() { drawer.open(); }
-    using ObjectLayer::open;
-    void close() { drawer.close(); }
-    using ObjectLayer::close;
 
 protected:
     void setupObjects() override;
-    // Every visit starts with the drawer shut.
-    void afterLoad() override { drawer.hideItems(); }
 
 private:
-    Drawer drawer;
     engine::Widget* input = nullptr;
 };

@@ -54,7 +54,7 @@ void Horse::loadLayer() {
 
 void Horse::close() {
     if (PlayScreen* screen = playScreen("Horse")) {
-        screen->getBonusListLayer()->addGinger(BonusListLayer::HORSE);
+        screen->addBonusAnimal(BonusListLayer::HORSE, "Horse");
         screen->removeObjectLayer();
     }
 }

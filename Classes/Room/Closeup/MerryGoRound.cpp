@@ -38,7 +38,7 @@ void MerryGoRound::addAnimal() {
     if (none) none->runAction(engine::FadeIn::create(TAKE_FADE));
     if (stage3)
         stage3->runAction(engine::Sequence::create(engine::FadeOut::create(TAKE_FADE), engine::CallFunc::create([] {
-            if (PlayScreen* screen = playScreen("MerryGoRound")) screen->getBonusListLayer()->addGinger(BonusListLayer::HORSE);
+            if (PlayScreen* screen = playScreen("MerryGoRound")) screen->addBonusAnimal(BonusListLayer::HORSE, "MerryGoRound");
         }),
                                                    nullptr));
 }

@@ -51,4 +51,6 @@ void TrashBox::loadLayer() {
     setShown(obj, remoteUsed);
     setShown(open, secondRemoteUsed || remoteUsed);
     setShown(bonus, secondRemoteUsed && !got(BonusListLayer::RABBIT));
+    // A pedal held before the second remote left the rabbit deaf.
+    setTouchable(bonus, secondRemoteUsed);
 }

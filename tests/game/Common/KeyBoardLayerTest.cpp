@@ -103,6 +103,26 @@ TEST_F(KeyBoardLayerTest, ClosingKeepsTheRightCodeAndShortCodesAndWipesAWrongOne
     }
 }
 
+TEST_F(KeyBoardLayerTest, AReopenBeforeAWrongCodesWipeStartsEmptyAndKeepsTheNewDigits) {
+    struct Case {
+        float reopenAfter;  // seconds after the wrong code was closed with ok
+        const char* keys;   // typed once the keypad is in again
+    };
+    const Case cases[] = {{0.5f, "28"}, {0.1f, "2849"}, {0.95f, "7"}, {1.5f, "93"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reopenAfter);
+        openNew();
+        press("123456!");
+        stepFor(c.reopenAfter);
+        keypad->show();
+        EXPECT_EQ(keypad->getInputText(), "");
+        stepFor(0.25f);
+        press(c.keys);
+        stepFor(1.5f);
+        EXPECT_EQ(keypad->getInputText(), c.keys);
+    }
+}
+
 TEST_F(KeyBoardLayerTest, APressShadesTheKeyWithASoundAndSlidingOffEntersNothing) {
     engine::Widget* five = key("5");
     engine::Node* shade = five->getChildByName("black");

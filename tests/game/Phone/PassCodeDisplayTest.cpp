@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "PhoneFixture.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/Widget.h"
 
 namespace {
@@ -196,6 +201,27 @@ TEST_F(PassCodeDisplayTest, OneStraightStrokeBetweenNeighboursTracesTheAcceptedO
     }
     release(corners.back());
     EXPECT_TRUE(done(LOCK_SOLVED));
+}
+
+TEST_F(PassCodeDisplayTest, ALockWhoseSceneFileCannotBeReadSaysSoAndLeavesThePhonesIconsToTheFinger) {
+    pop();
+    stepFor(0.5f);
+    // A scene file that does not parse stands first in the search paths.
+    const std::string folder = writablePath() + "broken";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder + "/PassCodeDisplay.csb") << "{ not a scene";
+    std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+    paths.insert(paths.begin(), folder);
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+
+    engine::LogCapture log;
+    pushPhone();
+    EXPECT_TRUE(log.contains("PassCodeDisplay: \"PassCodeDisplay.csb\" could not be loaded; the lock is empty"));
+    ASSERT_NE(phone->getPassCodeDisplay(), nullptr);
+    EXPECT_TRUE(phone->getPassCodeDisplay()->getDots().empty());
+    stepFor(0.5f);
+    tapOn(phone->getIcon3());
+    EXPECT_EQ(childrenOfType<StoreInput>(phone), 1u);
 }
 
 }  // namespace

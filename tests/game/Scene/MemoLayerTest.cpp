@@ -11,6 +11,7 @@
 #include "engine/ImageView.h"
 #include "engine/Keyboard.h"
 #include "engine/Log.h"
+#include "engine/SceneRenderer.h"
 #include "engine/Text.h"
 #include "engine/WeakHandle.h"
 
@@ -136,19 +137,20 @@ TEST_F(MemoLayerTest, ATapLeavesADotOfTheChosenToolAndMovesTheMarker) {
     EXPECT_EQ(probe->began, 0);  // the open pad keeps taps off the scene beneath
 }
 
-TEST_F(MemoLayerTest, ADragDrawsOneSegmentPerMoveFromTheSecondOnAndOneMoveLeavesADot) {
+TEST_F(MemoLayerTest, ADragDrawsOneSegmentPerMoveFromTheSecondOnInOneNodeAndOneMoveLeavesADot) {
     engine::LogCapture log;
     stroke({Vec2(300, 600), Vec2(310, 600), Vec2(320, 605), Vec2(330, 610)});
     auto drawn = strokes(pad);
-    ASSERT_EQ(drawn.size(), 2u);
-    for (DrawNode* node : drawn) {
-        EXPECT_EQ(node->getTag(), 0);
-        ASSERT_EQ(node->getPrimitiveCount(), 1u);
-        EXPECT_EQ(node->getPrimitives()[0].kind, Kind::SEGMENT);
-        EXPECT_EQ(node->getPrimitives()[0].radius, 3.0f);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0]->getTag(), 0);
+    EXPECT_EQ(drawn[0]->getLocalZOrder(), MemoLayer::STROKE_Z);
+    ASSERT_EQ(drawn[0]->getPrimitiveCount(), 2u);
+    for (const DrawNode::Primitive& segment : drawn[0]->getPrimitives()) {
+        EXPECT_EQ(segment.kind, Kind::SEGMENT);
+        EXPECT_EQ(segment.radius, 3.0f);
     }
     EXPECT_EQ(drawn[0]->getPrimitives()[0].points, (std::vector<Vec2>{Vec2(310, 600), Vec2(320, 605)}));
-    EXPECT_EQ(drawn[1]->getPrimitives()[0].points, (std::vector<Vec2>{Vec2(320, 605), Vec2(330, 610)}));
+    EXPECT_EQ(drawn[0]->getPrimitives()[1].points, (std::vector<Vec2>{Vec2(320, 605), Vec2(330, 610)}));
     EXPECT_TRUE(log.contains("count 4"));
     EXPECT_TRUE(log.contains("draw count 1"));
 
@@ -158,11 +160,51 @@ TEST_F(MemoLayerTest, ADragDrawsOneSegmentPerMoveFromTheSecondOnAndOneMoveLeaves
     TouchInjector::moved(Vec2(110, 300));
     TouchInjector::ended(Vec2(115, 300));
     drawn = strokes(pad);
-    ASSERT_EQ(drawn.size(), 4u);
-    EXPECT_EQ(drawn[2]->getTag(), 1);
-    EXPECT_EQ(drawn[3]->getTag(), 2);
-    EXPECT_EQ(drawn[3]->getPrimitives()[0].kind, Kind::DOT);
-    EXPECT_EQ(drawn[3]->getPrimitives()[0].points[0], Vec2(115, 300));
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[1]->getTag(), 1);
+    EXPECT_EQ(drawn[1]->getPrimitiveCount(), 1u);
+    EXPECT_EQ(drawn[2]->getTag(), 2);
+    ASSERT_EQ(drawn[2]->getPrimitiveCount(), 1u);
+    EXPECT_EQ(drawn[2]->getPrimitives()[0].kind, Kind::DOT);
+    EXPECT_EQ(drawn[2]->getPrimitives()[0].points[0], Vec2(115, 300));
+}
+
+TEST_F(MemoLayerTest, AHundredStrokesKeepAHundredNodesAndTheDrawingShows) {
+    // Each stroke: 61 points, so 60 moves and 59 segments, up a column of its own,
+    // fifty columns 12 points apart in each of two rows.
+    for (int s = 0; s < 100; ++s) {
+        std::vector<Vec2> points;
+        const float x = 20 + 12 * static_cast<float>(s % 50);
+        const float bottom = s < 50 ? 150.0f : 550.0f;
+        for (int i = 0; i <= 60; ++i) points.push_back(Vec2(x, bottom + 5 * static_cast<float>(i)));
+        stroke(points);
+    }
+    const auto drawn = strokes(pad);
+    ASSERT_EQ(drawn.size(), 100u);
+    size_t segments = 0;
+    for (size_t s = 0; s < drawn.size(); ++s) {
+        EXPECT_EQ(drawn[s]->getTag(), static_cast<int>(s));
+        segments += drawn[s]->getPrimitiveCount();
+    }
+    EXPECT_EQ(segments, 5900u);
+    EXPECT_EQ(pad->getStrokeNumber(), 100);
+
+    // Black where the pen went, the sheet between two strokes and above them.
+    const engine::Image frame = engine::SceneRenderer::snapshot();
+    const engine::Color4B ink(0, 0, 0, 255);
+    EXPECT_EQ(frame.at(20, 300), ink);
+    EXPECT_EQ(frame.at(608, 300), ink);
+    EXPECT_EQ(frame.at(20, 700), ink);
+    EXPECT_EQ(frame.at(608, 700), ink);
+    EXPECT_NE(frame.at(26, 300), ink);
+    EXPECT_NE(frame.at(20, 1000), ink);
+
+    // The last stroke goes with one undo, the one beside it stays.
+    pad->remove();
+    EXPECT_EQ(strokes(pad).size(), 99u);
+    const engine::Image undone = engine::SceneRenderer::snapshot();
+    EXPECT_NE(undone.at(608, 700), ink);
+    EXPECT_EQ(undone.at(596, 700), ink);
 }
 
 TEST_F(MemoLayerTest, UndoTakesTheLastStrokeAndNeverANodeNoStrokeDrew) {
@@ -199,13 +241,14 @@ TEST_F(MemoLayerTest, UndoTakesTheLastStrokeAndNeverANodeNoStrokeDrew) {
     EXPECT_EQ(pad->getEditBox()->getParent(), sheet);
 }
 
-TEST_F(MemoLayerTest, OneUndoTakesAtMostAThousandNodesOfAStroke) {
+TEST_F(MemoLayerTest, OneUndoTakesAStrokeWholeHoweverLong) {
     std::vector<Vec2> points;
     for (int i = 0; i < 1004; ++i) points.push_back(Vec2(10 + static_cast<float>(i % 600), 500 + static_cast<float>(i / 600)));
     stroke(points);  // 1002 segments: the first move only records
-    ASSERT_EQ(strokes(pad).size(), 1002u);
+    ASSERT_EQ(strokes(pad).size(), 1u);
+    EXPECT_EQ(strokes(pad)[0]->getPrimitiveCount(), 1002u);
     pad->remove();
-    EXPECT_EQ(strokes(pad).size(), 2u);
+    EXPECT_TRUE(strokes(pad).empty());
     EXPECT_EQ(pad->getStrokeNumber(), 0);
 }
 

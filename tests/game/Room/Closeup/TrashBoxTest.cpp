@@ -68,6 +68,21 @@ TEST_F(TrashBoxTest, BeforeTheSecondRemoteTheHeldLidShowsTheRabbitWhichTakesNoTa
     EXPECT_EQ(counter(), 0);
 }
 
+TEST_F(TrashBoxTest, ThePedalHeldBeforeTheSecondRemoteLeavesTheRabbitTakingTapsOnceTheRemoteIsUsed) {
+    complete(CLEARED);
+    complete(RED_REMOTE);
+    TrashBox* box = push(TrashBox::create());
+    press(box);
+    release(held);
+    // The remote is used with the box open, and the views are refreshed.
+    complete(SECOND_RED_REMOTE);
+    game->loadObjectLayers();
+    EXPECT_EQ(seen(node(box, "bonus")), "shown");
+    tapAt(box, "bonus");
+    stepFor(0.3f);
+    EXPECT_EQ(counter(), 1);
+}
+
 TEST_F(TrashBoxTest, AfterTheSecondRemoteTheRabbitGoesToTheCounter) {
     complete(CLEARED);
     complete(RED_REMOTE);
