@@ -120,6 +120,8 @@ void WindowView::present(const Image& frame) {
             log("WindowView: cannot show frames: %s", SDL_GetError());
             return;
         }
+        // Nearest pixels would drop strokes of small labels in a window smaller than the picture.
+        SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
     }
     SDL_UpdateTexture(_texture, nullptr, frame.bytes().data(), frame.width() * 4);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
