@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 
@@ -31,20 +31,6 @@ public:
 
     std::vector<std::string> calls;
     bool launchResult = true;
-};
-
-// Sets or unsets an environment variable for one test and puts it back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
 };
 
 class ApplicationTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include "Platform/GameApplication.h"
 #include "engine/Application.h"
 #include "engine/DesktopLoop.h"
+#include "engine/DrawingView.h"
 #include "engine/FileUtils.h"
 #include "engine/Random.h"
 
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
             std::cerr << (arg == "--help" ? "" : "escape: unknown argument " + arg + "\n") << USAGE;
             return arg == "--help" ? 0 : 2;
         }
+    }
+    // Before the launch, so a run that cannot be seen touches no save.
+    if (const std::string why = engine::WindowView::whyNoWindow(); !why.empty()) {
+        std::cerr << "escape: " << why << "; escape-play plays the game without one\n";
+        return 1;
     }
     std::error_code ec;
     fs::create_directories(save, ec);

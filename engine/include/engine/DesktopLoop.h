@@ -6,9 +6,19 @@
 // Losing the window's focus or minimising it sends the application to the
 // background, regaining it brings it back; closing the window (or SIGINT or
 // SIGTERM) sends it to the background, which saves, and ends the loop.
+union SDL_Event;
+
 namespace engine {
 
 // The process's exit code: 0 after a close, 1 when there is no window to open.
 int runDesktopLoop();
+
+// What the loop does with an event from the window system.
+enum class WindowAction { None, Close, Background, Foreground, Redraw };
+
+// Only minimising, restoring and focus move the game between foreground and
+// background: a window is reported shown, hidden and shown again while it opens.
+// A window uncovered asks to be drawn again, in the background too.
+WindowAction windowAction(const SDL_Event& event);
 
 }  // namespace engine

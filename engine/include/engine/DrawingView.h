@@ -41,6 +41,8 @@ public:
     // Opens the window at the frame size, or scaled down (keeping the design
     // aspect) to fit a smaller screen. False, logged, without a display.
     bool open();
+    // Why no window can be opened here, as a sentence; empty when one can.
+    static std::string whyNoWindow();
     bool isOpen() const { return _window != nullptr; }
     void close();
     // Shows a frame of the design area, letterboxed into the window.

@@ -48,6 +48,11 @@ public:
             if (stepped && !_background) {
                 SceneRenderer::drawFrame(canvas);
                 _view.present(canvas.image());
+                _redraw = false;
+            } else if (_redraw) {
+                // Uncovered in the background: the game is still, its last frame is still right.
+                _view.present(canvas.image());
+                _redraw = false;
             } else {
                 SDL_Delay(1);
             }
@@ -63,24 +68,21 @@ private:
     void handle(const SDL_Event& event) {
         switch (event.type) {
         case SDL_QUIT:
-            _running = false;
-            break;
         case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-            case SDL_WINDOWEVENT_CLOSE:
+            switch (windowAction(event)) {
+            case WindowAction::Close:
                 _running = false;
                 break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN:
+            case WindowAction::Background:
                 toBackground();
                 break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SHOWN:
+            case WindowAction::Foreground:
                 toForeground();
                 break;
-            default:
+            case WindowAction::Redraw:
+                _redraw = true;
+                break;
+            case WindowAction::None:
                 break;
             }
             break;
@@ -134,9 +136,29 @@ private:
     bool _running = true;
     bool _fingerDown = false;
     bool _background = false;
+    bool _redraw = false;
 };
 
 }  // namespace
+
+WindowAction windowAction(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return WindowAction::Close;
+    if (event.type != SDL_WINDOWEVENT) return WindowAction::None;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        return WindowAction::Close;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return WindowAction::Background;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+        return WindowAction::Foreground;
+    case SDL_WINDOWEVENT_EXPOSED:
+        return WindowAction::Redraw;
+    default:
+        return WindowAction::None;
+    }
+}
 
 int runDesktopLoop() {
     auto* view = dynamic_cast<WindowView*>(Director::getInstance()->getDrawingView());

@@ -1,6 +1,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/Director.h"
 #include "engine/DrawingView.h"
@@ -15,6 +17,26 @@ Size DrawingView::getFrameSize() const {
     return Size(_frameRect.size.width * _frameZoomFactor, _frameRect.size.height * _frameZoomFactor);
 }
 
+namespace {
+
+// With no display SDL falls back to drivers that draw nowhere: a window there runs unseen.
+std::string noDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return "";
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return "no display to open a window on (DISPLAY is not set)";
+    return std::string("no display to open a window on (none reached at DISPLAY=") + display + ")";
+}
+
+}  // namespace
+
+std::string WindowView::whyNoWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no window can be opened: ") + SDL_GetError();
+    std::string why = noDisplay();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return why;
+}
+
 WindowView* WindowView::createWithRect(const std::string& title, const Rect& frameRect, float frameZoomFactor) {
     auto* view = new WindowView(title, frameRect, frameZoomFactor);
     view->autorelease();
@@ -27,6 +49,11 @@ bool WindowView::open() {
     if (_window) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("WindowView: no window can be opened: %s", SDL_GetError());
+        return false;
+    }
+    if (const std::string why = noDisplay(); !why.empty()) {
+        log("WindowView: %s", why.c_str());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     Size size = getFrameSize();
@@ -93,6 +120,8 @@ void WindowView::present(const Image& frame) {
             log("WindowView: cannot show frames: %s", SDL_GetError());
             return;
         }
+        // Nearest pixels would drop strokes of small labels in a window smaller than the picture.
+        SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
     }
     SDL_UpdateTexture(_texture, nullptr, frame.bytes().data(), frame.width() * 4);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
