@@ -134,7 +134,7 @@ void SecondGameLayer::finishTutorial() {
         setup();
         started = true;
     }));
-    GameManager::getInstance()->beginIgnoringInteractionEvents(STAGE_BLOCK);
+    pause(STAGE_BLOCK);
     if (engine::Widget* black = opening.black) {
         black->setTouchEnabled(false);
         black->setLocalZOrder(BLACK_Z);
@@ -156,7 +156,7 @@ int SecondGameLayer::currentStage() const {
 }
 
 bool SecondGameLayer::onTouchBegan(engine::Touch*, engine::Event*) {
-    if (moving || !started || !me) return true;
+    if (moving || !started || pauses > 0 || !me) return true;
     me->setPositionX(me->getPositionX() + stride);
     if (armLeft) armLeft->setRotation(armLeft->getRotation() == -20.0f ? 20.0f : armLeft->getRotation() - 20.0f);
     if (armRight) armRight->setRotation(armRight->getRotation() == 20.0f ? -20.0f : armRight->getRotation() + 20.0f);
@@ -237,9 +237,15 @@ void SecondGameLayer::onContactBegin(engine::PhysicsContact& contact) {
 }
 
 void SecondGameLayer::collision() {
-    GameManager::getInstance()->beginIgnoringInteractionEvents(HIT_BLOCK);
+    pause(HIT_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::COLLISION, 0.7f);
     if (me) showParticle(engine::Vec2(me->getPositionX() + FALL_AHEAD, STARS_HEIGHT));
+}
+
+void SecondGameLayer::pause(float seconds) {
+    GameManager::getInstance()->beginIgnoringInteractionEvents(seconds);
+    ++pauses;
+    runAction(after(seconds, [this] { --pauses; }));
 }
 
 void SecondGameLayer::showParticle(const engine::Vec2& point) {
@@ -248,7 +254,7 @@ void SecondGameLayer::showParticle(const engine::Vec2& point) {
 }
 
 void SecondGameLayer::changeLayer() {
-    GameManager::getInstance()->beginIgnoringInteractionEvents(STAGE_BLOCK);
+    pause(STAGE_BLOCK);
     if (opening.black) opening.black->runAction(darkenMiniGame());
     runAction(after(1.0f, [this] { switchStage(); }));
 }
@@ -275,7 +281,7 @@ void SecondGameLayer::switchStage() {
 
 void SecondGameLayer::horn() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CAR, 1.0f);
-    GameManager::getInstance()->beginIgnoringInteractionEvents(HIT_BLOCK);
+    pause(HIT_BLOCK);
     unscheduleUpdate();
     me->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
                                            engine::MoveTo::create(1.0f, engine::Vec2(20.0f, 0.0f)),

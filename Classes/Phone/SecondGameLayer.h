@@ -99,6 +99,9 @@ public:
 private:
     void switchStage();
     void stepUpdate(float dt);
+    // The held blocker for `seconds`, and no walk tap meanwhile even if another
+    // end lifts the blocker first (a stage change must not start again).
+    void pause(float seconds);
 
     MiniGameTutorial opening;
     float fallTimer = -1.0f;
@@ -106,6 +109,7 @@ private:
     bool started = false;
     bool moving = false;
     bool onStep = false;
+    int pauses = 0;
     engine::Widget* clear = nullptr;
     engine::Widget* me = nullptr;
     engine::Widget* run = nullptr;

@@ -143,6 +143,35 @@ TEST_F(FirstGameLayerTest, ADraggedBlockFollowsTheFingerWithinTheBoardAndKeepsIt
     engine::TouchInjector::cancelled(engine::Vec2(639, 700));
 }
 
+// A second stroke while the released block falls: below the picture (a tall phone,
+// the desktop's letterbox), or after the held blocker was lifted early.
+TEST_F(FirstGameLayerTest, AStrokeDuringTheFallNeitherSendsTheBlockAgainNorMovesIt) {
+    const struct {
+        const char* what;
+        bool letGo;
+    } cases[] = {{"below the picture", false}, {"with input let go", true}};
+    for (const auto& c : cases) {
+        game->lay({"0"});
+        offer(1);
+        dropAt(560);  // column 6
+        stepFor(0.3f);
+        if (c.letGo) GameManager::getInstance()->endIgnoringInteractionEvents();
+        tap(engine::Vec2(20, -50));
+        engine::TouchInjector::began(engine::Vec2(80, -50));
+        for (float y : {0.0f, 150.0f, 300.0f}) {
+            frame();
+            engine::TouchInjector::moved(engine::Vec2(80, y));
+        }
+        engine::TouchInjector::ended(engine::Vec2(80, 300));
+        ASSERT_TRUE(settle()) << c.what;
+        EXPECT_EQ(game->rows(), std::vector<std::string>{"0.....1"}) << c.what;
+        EXPECT_EQ(game->getCells().at(6)->getPosition(), engine::Vec2(560, 75)) << c.what;
+        EXPECT_EQ(game->getObj()->getChildren().size(), 3u) << c.what << ": two on the board, one waiting";
+        EXPECT_EQ(game->getCurrentBlock()->getPosition(), engine::Vec2(320, 650)) << c.what;
+        game->getCurrentBlock()->removeFromParent();
+    }
+}
+
 TEST_F(FirstGameLayerTest, ALineWithABlockOfItsColourOnTopGoesWholeAndTheColumnCompacts) {
     game->lay({"00.....", ".0.....", ".1....."});
     offer(0);

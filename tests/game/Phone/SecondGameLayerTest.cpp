@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,65 @@ TEST_F(SecondGameLayerTest, TapsBeforePlayOrWhileInputIsHeldMoveNothing) {
     stepFor(2.0f);
     tapGame();
     EXPECT_EQ(meX(), 5.0f);
+}
+
+// Taps below the picture (a tall phone, the desktop's letterbox), or after another
+// end has lifted the shared blocker early.
+TEST_F(SecondGameLayerTest, TapsDuringAStageChangeAHitOrTheCarWalkNothing) {
+    play();
+    const struct {
+        const char* what;
+        int stage;  // 1 to 4
+        float x;
+        std::function<void(SecondGameLayer*)> start;
+        float seconds;
+        int stageAfter;
+        float xAfter;
+    } pauses[] = {
+        {"a stage change", 1, 636, [](SecondGameLayer*) { tapGame(); }, 2.5f, 2, 0},
+        {"a hit", 1, 300, [](SecondGameLayer* g) { g->collision(); }, 2.0f, 1, 300},
+        {"the car", 3, 300,
+         [](SecondGameLayer* g) {
+             g->getCar()->setPositionY(99);
+             frame();
+         },
+         2.0f, 3, 20},
+    };
+    const struct {
+        const char* how;
+        bool letGo;
+        engine::Vec2 at;
+    } routes[] = {{"below the picture", false, engine::Vec2(20, -50)}, {"with input let go", true, engine::Vec2(100, 800)}};
+    for (const auto& p : pauses) {
+        for (const auto& r : routes) {
+            showStage(p.stage);
+            game->getMe()->stopAllActions();
+            game->getMe()->setPosition(p.x, 0);
+            engine::Widget* car = game->getCar();
+            car->stopAllActions();
+            car->setScale(0.05f);
+            car->setPositionY(430);
+            p.start(game);
+            const float held = meX();
+            stepFor(0.1f);
+            if (r.letGo) GameManager::getInstance()->endIgnoringInteractionEvents();
+            for (int n = 0; n < 10; ++n) {
+                tap(r.at);
+                frame();
+            }
+            engine::TouchInjector::began(engine::Vec2(80, -50));
+            engine::TouchInjector::moved(engine::Vec2(80, 300));
+            engine::TouchInjector::ended(engine::Vec2(80, 300));
+            EXPECT_EQ(meX(), held) << p.what << ", " << r.how;
+            stepFor(p.seconds);
+            ASSERT_EQ(game->currentStage(), p.stageAfter - 1) << p.what << ", " << r.how << ": no stage skipped";
+            EXPECT_EQ(game->getMe()->getPosition(), engine::Vec2(p.xAfter, 0)) << p.what << ", " << r.how;
+            ASSERT_FALSE(inputHeld()) << p.what << ", " << r.how;
+            const float stride = game->getStride();
+            tapGame();
+            EXPECT_FLOAT_EQ(meX(), p.xAfter + stride) << p.what << ", " << r.how << ": walking again";
+        }
+    }
 }
 
 TEST_F(SecondGameLayerTest, PassingTheRightEdgeChangesTheStageBehindOneSecondOfBlack) {
