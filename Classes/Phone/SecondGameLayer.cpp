@@ -300,6 +300,10 @@ void SecondGameLayer::resetCar() {
 void SecondGameLayer::clearAnimation() {
     moving = true;
     unscheduleUpdate();
+    // Saved at once: a trip to the background during the applause may be the last.
+    Condition* cleared = ProgressManager::getInstance()->getCondition(CLEARED_CONDITION);
+    clearedBefore = cleared && cleared->isComplate();
+    ProgressManager::getInstance()->complateCondition(CLEARED_CONDITION);
     GameManager::getInstance()->createTouchBlockLayer(CLEAR_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CLAP, 1.0f);
     auto finish = engine::CallFunc::create([this] { close(); });
@@ -311,10 +315,7 @@ void SecondGameLayer::clearAnimation() {
 }
 
 void SecondGameLayer::close() {
-    ProgressManager* progress = ProgressManager::getInstance();
-    Condition* cleared = progress->getCondition(CLEARED_CONDITION);
-    GameManager::getInstance()->createTouchBlockLayer(cleared && cleared->isComplate() ? 0.2f : 1.0f);
+    GameManager::getInstance()->createTouchBlockLayer(clearedBefore ? 0.2f : 1.0f);
     GameManager::getInstance()->endIgnoringInteractionEvents();
-    progress->complateCondition(CLEARED_CONDITION);
     if (PlayScreen* screen = PlayScreen::running("SecondGameLayer::close")) screen->removeObjectLayer();
 }

@@ -3,7 +3,8 @@
 // the right through four stages. Objects fall from above as physics bodies and
 // cost a short pause when they hit the walker; stage 2 has a step that slides the
 // walker back, stage 3 a car that knocks it back if it is on the road. Reaching
-// x 100 in stage 4 clears the game (condition 2004) and closes its host.
+// x 100 in stage 4 clears the game (condition 2004, saved as the applause starts)
+// and closes its host 7 s later.
 #include <array>
 
 #include "Common/BaseLayer.h"
@@ -110,6 +111,8 @@ private:
     bool moving = false;
     bool onStep = false;
     int pauses = 0;
+    // Condition 2004 was complete before this clear (a replay).
+    bool clearedBefore = false;
     engine::Widget* clear = nullptr;
     engine::Widget* me = nullptr;
     engine::Widget* run = nullptr;

@@ -42,6 +42,14 @@ protected:
     }
     // A tap on the game, away from its buttons.
     static void tapGame() { tap(engine::Vec2(100, 800)); }
+    // The blockers of their own time (not the held one) on the play screen.
+    size_t ownBlockers() const {
+        size_t n = 0;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<BaseLayer*>(child))
+                n += layer->getColor4B() == engine::Color4B(0, 0, 100, 0) && layer->getLocalZOrder() == 1000;
+        return n;
+    }
     float meX() const { return game->getMe()->getPositionX(); }
 
     GameLayer* host = nullptr;
@@ -322,24 +330,49 @@ TEST_F(SecondGameLayerTest, AnObjectFallsEightSecondsAfterTheLast) {
     EXPECT_EQ(effects(SoundManager::fileName::FALLING), falling + 1);
 }
 
-TEST_F(SecondGameLayerTest, ReachingXOneHundredInStageFourSavesTheClearAtSevenSecondsAndPopsTheHost) {
-    play();
-    showStage(4);
-    game->getMe()->setPositionX(98);
-    tapGame();
-    frame();
-    EXPECT_TRUE(game->isMoving());
-    EXPECT_EQ(effects(SoundManager::fileName::CLAP), 1u);
-    tapGame();
-    EXPECT_FLOAT_EQ(meX(), 103.0f) << "taps after the clear move nothing";
-    stepFor(6.8f);
-    EXPECT_FALSE(isComplete(SecondGameLayer::CLEARED_CONDITION));
-    EXPECT_TRUE(onStack(host));
-    stepFor(0.2f);
-    EXPECT_TRUE(isComplete(SecondGameLayer::CLEARED_CONDITION));
-    EXPECT_FALSE(onStack(host));
-    stepFor(1.2f);
-    EXPECT_EQ(music(), SoundManager::fileName::BGM_GAME);
+TEST_F(SecondGameLayerTest, ReachingXOneHundredInStageFourSavesTheClearAtOnceAndPopsTheHostAtSevenSeconds) {
+    const struct {
+        const char* what;
+        bool replay;
+        float closeBlock;
+    } cases[] = {{"the first clear", false, 1.0f}, {"a replay", true, 0.2f}};
+    for (const auto& c : cases) {
+        if (c.replay) {
+            host = push(GameLayer::createWithItemType(GameLayer::SECOND_GAME));
+            game = static_cast<SecondGameLayer*>(host->getGame());
+            stepFor(0.5f);
+        }
+        ASSERT_EQ(isComplete(2004), c.replay) << c.what;
+        play();
+        showStage(4);
+        game->getMe()->setPositionX(98);
+        tapGame();
+        frame();
+        EXPECT_TRUE(game->isMoving()) << c.what;
+        EXPECT_EQ(effects(SoundManager::fileName::CLAP), c.replay ? 2u : 1u) << c.what;
+        EXPECT_TRUE(isComplete(2004)) << c.what << ": saved as the applause starts";
+        stepFor(3.0f);
+        ProgressManager::destroyInstanceForTests();
+        CsvManager::destroyInstanceForTests();
+        EXPECT_TRUE(isComplete(2004)) << c.what << ": read back from the saved table";
+        tapGame();
+        EXPECT_FLOAT_EQ(meX(), 103.0f) << c.what << ": taps after the clear move nothing";
+        stepFor(3.8f);
+        EXPECT_TRUE(onStack(host)) << c.what;
+        EXPECT_EQ(ownBlockers(), 1u) << c.what << ": the clear's 9.5 s";
+        stepFor(0.2f);
+        EXPECT_FALSE(onStack(host)) << c.what;
+        EXPECT_EQ(ownBlockers(), 2u) << c.what << ": and the close's";
+        stepFor(c.closeBlock - 0.1f);
+        EXPECT_EQ(ownBlockers(), 2u) << c.what;
+        stepFor(0.2f);
+        EXPECT_EQ(ownBlockers(), 1u) << c.what;
+        EXPECT_TRUE(isComplete(2004)) << c.what;
+        stepFor(1.2f);
+        EXPECT_EQ(music(), SoundManager::fileName::BGM_GAME) << c.what;
+        stepFor(1.5f);
+        EXPECT_EQ(ownBlockers(), 0u) << c.what;
+    }
 }
 
 TEST_F(SecondGameLayerTest, TheTwoPagesHandOverWithInputBackAtTwoAndAHalfSeconds) {
