@@ -138,7 +138,7 @@ TEST_F(FirstGameLayerTest, ADraggedBlockFollowsTheFingerWithinTheBoardAndKeepsIt
         engine::TouchInjector::moved(engine::Vec2(x, 700));
         frame();
         EXPECT_EQ(game->getCurrentBlock()->getPositionX(), std::min(560.0f, std::max(80.0f, x)));
-        EXPECT_EQ(game->getCurrentBlock()->getPositionY(), FirstGameLayer::BLOCK_Y);
+        EXPECT_EQ(game->getCurrentBlock()->getPositionY(), 650.0f);
     }
     engine::TouchInjector::cancelled(engine::Vec2(639, 700));
 }
@@ -284,7 +284,7 @@ TEST_F(FirstGameLayerTest, ALandingInTheTopRowDealsAgainAtThreeSecondsAndGivesIn
     stepFor(0.2f);
     EXPECT_FALSE(inputHeld());
     EXPECT_TRUE(game->isBlockWaiting());
-    EXPECT_FALSE(isComplete(FirstGameLayer::CLEARED_CONDITION));
+    EXPECT_FALSE(isComplete(2003));
 }
 
 TEST_F(FirstGameLayerTest, EmptyingTheBoardSavesTheClearAtOnceAndPopsTheHostAboutSixSecondsLater) {
@@ -293,13 +293,13 @@ TEST_F(FirstGameLayerTest, EmptyingTheBoardSavesTheClearAtOnceAndPopsTheHostAbou
     dropAt(240);
     // Landing at 1.1 s, the emptied board checked again 0.8 s later.
     stepFor(1.85f);
-    EXPECT_FALSE(isComplete(FirstGameLayer::CLEARED_CONDITION));
+    EXPECT_FALSE(isComplete(2003));
     stepFor(0.1f);
     ASSERT_TRUE(game->isFinished());
-    EXPECT_TRUE(isComplete(FirstGameLayer::CLEARED_CONDITION));
+    EXPECT_TRUE(isComplete(2003));
     ProgressManager::destroyInstanceForTests();
     CsvManager::destroyInstanceForTests();
-    EXPECT_TRUE(isComplete(FirstGameLayer::CLEARED_CONDITION)) << "read back from the saved table";
+    EXPECT_TRUE(isComplete(2003)) << "read back from the saved table";
     // Finished: the finger moves nothing.
     engine::TouchInjector::began(engine::Vec2(320, 850));
     engine::TouchInjector::moved(engine::Vec2(500, 850));

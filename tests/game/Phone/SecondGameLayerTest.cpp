@@ -305,7 +305,7 @@ TEST_F(SecondGameLayerTest, AHitHoldsInputTwoSecondsWithStarsAheadOfTheWalker) {
     EXPECT_EQ(childrenOfType<engine::ParticleSystem>(game), 0u);
 }
 
-TEST_F(SecondGameLayerTest, NothingFallsOnTheStepOrLeftOfTheScreen) {
+TEST_F(SecondGameLayerTest, NothingFallsOnTheStepOrLeftOfTheScreenOrInStagesThreeAndFour) {
     play();
     game->getMe()->setPositionX(-150);
     game->fallObj();
@@ -317,6 +317,20 @@ TEST_F(SecondGameLayerTest, NothingFallsOnTheStepOrLeftOfTheScreen) {
     game->fallObj();
     EXPECT_TRUE(game->getObj()->getChildren().empty());
     EXPECT_EQ(game->getFallTimer(), 0.0f);
+
+    // The walker leaves stage 2 on the step: nothing falls from then on.
+    stepFor(0.6f);  // the hop up
+    const size_t falling = effects(SoundManager::fileName::FALLING);
+    for (int stage : {3, 4}) {
+        game->getMe()->setPosition(636, 0);
+        tapGame();
+        stepFor(2.6f);
+        ASSERT_EQ(game->currentStage(), stage - 1);
+        game->fallObj();
+        stepFor(8.5f);  // past the timer's next fall
+        EXPECT_TRUE(game->getObj()->getChildren().empty()) << "stage " << stage;
+        EXPECT_EQ(effects(SoundManager::fileName::FALLING), falling) << "stage " << stage;
+    }
 }
 
 TEST_F(SecondGameLayerTest, AnObjectFallsEightSecondsAfterTheLast) {
