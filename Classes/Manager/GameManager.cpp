@@ -10,6 +10,20 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 
+namespace {
+
+// Claims every touch, wherever it lands: a window taller than the picture (or the
+// desktop's letterbox) sends touches outside any box the blocker could have.
+class TouchBlocker : public BaseLayer {
+public:
+    static TouchBlocker* create(const engine::Color4B& color) {
+        return engine::createAutoreleased<TouchBlocker>(color);
+    }
+    bool onTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+};
+
+}  // namespace
+
 GameManager* GameManager::getInstance() { return SharedInstance<GameManager>::get(); }
 
 void GameManager::destroyInstanceForTests() { SharedInstance<GameManager>::drop(); }
@@ -22,7 +36,7 @@ BaseLayer* GameManager::layBlocker(const engine::Color4B& color, const char* cal
         engine::log("%s: no current scene to block input on", caller);
         return nullptr;
     }
-    BaseLayer* blocker = BaseLayer::create(color);
+    BaseLayer* blocker = TouchBlocker::create(color);
     blocker->changeWidthAndHeight(BLOCKER_SIZE, BLOCKER_SIZE);
     blocker->setPositionX(BLOCKER_X);
     blocker->setGlobalZOrder(BLOCKER_Z);

@@ -13,7 +13,8 @@ public:
     // While set, taps bound with BaseLayer::setWidgetEvent do nothing (and are lost).
     inline static bool isTouch = false;
 
-    // A blocker: invisible, 2000 x 2000 at x = -500, above everything the game draws.
+    // A blocker: invisible, 2000 x 2000 at x = -500, above everything the game draws;
+    // it swallows every touch, inside its box or not.
     static constexpr float BLOCKER_SIZE = 2000.0f;
     static constexpr float BLOCKER_X = -500.0f;
     static constexpr int BLOCKER_Z = 1000;

@@ -255,15 +255,17 @@ void FirstGameLayer::createBlock() {
 
 bool FirstGameLayer::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
+// Only a waiting block follows the finger and falls: the one just released is
+// already in its cell, and a second stroke must not send it again.
 void FirstGameLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
     engine::ImageView* block = currentBlock.get();
-    if (finished || !started || !block) return;
+    if (finished || !started || !isBlockWaiting()) return;
     block->setPositionX(std::clamp(touch->getLocation().x, MIN_X, MAX_X));
 }
 
 void FirstGameLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
     engine::ImageView* block = currentBlock.get();
-    if (finished || !started || !block) return;
+    if (finished || !started || !isBlockWaiting()) return;
     if (arrow) arrow->setVisible(false);
     GameManager::getInstance()->beginIgnoringInteractionEvents();
 

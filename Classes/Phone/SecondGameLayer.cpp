@@ -134,7 +134,7 @@ void SecondGameLayer::finishTutorial() {
         setup();
         started = true;
     }));
-    GameManager::getInstance()->beginIgnoringInteractionEvents(STAGE_BLOCK);
+    pause(STAGE_BLOCK);
     if (engine::Widget* black = opening.black) {
         black->setTouchEnabled(false);
         black->setLocalZOrder(BLACK_Z);
@@ -156,7 +156,7 @@ int SecondGameLayer::currentStage() const {
 }
 
 bool SecondGameLayer::onTouchBegan(engine::Touch*, engine::Event*) {
-    if (moving || !started || !me) return true;
+    if (moving || !started || pauses > 0 || !me) return true;
     me->setPositionX(me->getPositionX() + stride);
     if (armLeft) armLeft->setRotation(armLeft->getRotation() == -20.0f ? 20.0f : armLeft->getRotation() - 20.0f);
     if (armRight) armRight->setRotation(armRight->getRotation() == 20.0f ? -20.0f : armRight->getRotation() + 20.0f);
@@ -237,9 +237,15 @@ void SecondGameLayer::onContactBegin(engine::PhysicsContact& contact) {
 }
 
 void SecondGameLayer::collision() {
-    GameManager::getInstance()->beginIgnoringInteractionEvents(HIT_BLOCK);
+    pause(HIT_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::COLLISION, 0.7f);
     if (me) showParticle(engine::Vec2(me->getPositionX() + FALL_AHEAD, STARS_HEIGHT));
+}
+
+void SecondGameLayer::pause(float seconds) {
+    GameManager::getInstance()->beginIgnoringInteractionEvents(seconds);
+    ++pauses;
+    runAction(after(seconds, [this] { --pauses; }));
 }
 
 void SecondGameLayer::showParticle(const engine::Vec2& point) {
@@ -248,7 +254,7 @@ void SecondGameLayer::showParticle(const engine::Vec2& point) {
 }
 
 void SecondGameLayer::changeLayer() {
-    GameManager::getInstance()->beginIgnoringInteractionEvents(STAGE_BLOCK);
+    pause(STAGE_BLOCK);
     if (opening.black) opening.black->runAction(darkenMiniGame());
     runAction(after(1.0f, [this] { switchStage(); }));
 }
@@ -275,7 +281,7 @@ void SecondGameLayer::switchStage() {
 
 void SecondGameLayer::horn() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CAR, 1.0f);
-    GameManager::getInstance()->beginIgnoringInteractionEvents(HIT_BLOCK);
+    pause(HIT_BLOCK);
     unscheduleUpdate();
     me->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
                                            engine::MoveTo::create(1.0f, engine::Vec2(20.0f, 0.0f)),
@@ -294,6 +300,10 @@ void SecondGameLayer::resetCar() {
 void SecondGameLayer::clearAnimation() {
     moving = true;
     unscheduleUpdate();
+    // Saved at once: a trip to the background during the applause may be the last.
+    Condition* cleared = ProgressManager::getInstance()->getCondition(CLEARED_CONDITION);
+    clearedBefore = cleared && cleared->isComplate();
+    ProgressManager::getInstance()->complateCondition(CLEARED_CONDITION);
     GameManager::getInstance()->createTouchBlockLayer(CLEAR_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CLAP, 1.0f);
     auto finish = engine::CallFunc::create([this] { close(); });
@@ -305,10 +315,7 @@ void SecondGameLayer::clearAnimation() {
 }
 
 void SecondGameLayer::close() {
-    ProgressManager* progress = ProgressManager::getInstance();
-    Condition* cleared = progress->getCondition(CLEARED_CONDITION);
-    GameManager::getInstance()->createTouchBlockLayer(cleared && cleared->isComplate() ? 0.2f : 1.0f);
+    GameManager::getInstance()->createTouchBlockLayer(clearedBefore ? 0.2f : 1.0f);
     GameManager::getInstance()->endIgnoringInteractionEvents();
-    progress->complateCondition(CLEARED_CONDITION);
     if (PlayScreen* screen = PlayScreen::running("SecondGameLayer::close")) screen->removeObjectLayer();
 }

@@ -3,7 +3,8 @@
 // the right through four stages. Objects fall from above as physics bodies and
 // cost a short pause when they hit the walker; stage 2 has a step that slides the
 // walker back, stage 3 a car that knocks it back if it is on the road. Reaching
-// x 100 in stage 4 clears the game (condition 2004) and closes its host.
+// x 100 in stage 4 clears the game (condition 2004, saved as the applause starts)
+// and closes its host 7 s later.
 #include <array>
 
 #include "Common/BaseLayer.h"
@@ -99,6 +100,9 @@ public:
 private:
     void switchStage();
     void stepUpdate(float dt);
+    // The held blocker for `seconds`, and no walk tap meanwhile even if another
+    // end lifts the blocker first (a stage change must not start again).
+    void pause(float seconds);
 
     MiniGameTutorial opening;
     float fallTimer = -1.0f;
@@ -106,6 +110,9 @@ private:
     bool started = false;
     bool moving = false;
     bool onStep = false;
+    int pauses = 0;
+    // Condition 2004 was complete before this clear (a replay).
+    bool clearedBefore = false;
     engine::Widget* clear = nullptr;
     engine::Widget* me = nullptr;
     engine::Widget* run = nullptr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../Common/FrameTestFixture.h"
 #include "Common/BaseLayer.h"
 #include "Common/Interface.h"
@@ -24,11 +26,11 @@ protected:
         content->addChild(forwarder);
     }
     GameManager* manager() { return GameManager::getInstance(); }
-    // Whether a tap at the centre gets through to the probe and the forwarding layer.
-    bool tapGetsThrough() {
+    // Whether a tap (at the centre unless told) gets through to the probe and the forwarding layer.
+    bool tapGetsThrough(const Vec2& at = Vec2(320, 568)) {
         const int before = probe->began;
         const size_t touches = content->touches.size();
-        tap(Vec2(320, 568));
+        tap(at);
         const bool probeSaw = probe->began > before;
         EXPECT_EQ(probeSaw, content->touches.size() > touches);
         return probeSaw;
@@ -56,6 +58,29 @@ TEST_F(GameManagerTest, TheHeldBlockerCoversTheScreenAboveEverythingAndIsLaidOnc
     EXPECT_EQ(blockers(), 0u);
     EXPECT_TRUE(tapGetsThrough());
     manager()->endIgnoringInteractionEvents();  // none held: nothing happens
+}
+
+// The band below the picture (a tall phone, the desktop's letterbox) and beyond its sides.
+TEST_F(GameManagerTest, EveryBlockerSwallowsTouchesOutsideThePictureToo) {
+    const Vec2 outside[] = {Vec2(20, -50), Vec2(320, -1000), Vec2(-700, 568), Vec2(1700, 568), Vec2(320, 2500)};
+    const struct {
+        const char* what;
+        std::function<void()> lay;
+    } blockers[] = {
+        {"the held blocker", [this] { manager()->beginIgnoringInteractionEvents(); }},
+        {"an own blocker", [this] { manager()->createTouchBlockLayer(1.0f); }},
+        {"a blocker laid for a view", [] { GameManager::layBlocker(engine::Color4B(0, 0, 0, 0), "test"); }},
+    };
+    for (const Vec2& at : outside) EXPECT_TRUE(tapGetsThrough(at)) << "unblocked at " << at.x << "," << at.y;
+    for (const auto& blocker : blockers) {
+        blocker.lay();
+        for (const Vec2& at : outside) EXPECT_FALSE(tapGetsThrough(at)) << blocker.what << " at " << at.x << "," << at.y;
+        manager()->endIgnoringInteractionEvents();
+        const engine::Vector<engine::Node*> children = content->getChildren();
+        for (engine::Node* child : children)
+            if (dynamic_cast<BaseLayer*>(child)) child->removeFromParent();
+        ASSERT_TRUE(tapGetsThrough(Vec2(20, -50))) << blocker.what << " gone";
+    }
 }
 
 TEST_F(GameManagerTest, OverlappingTimedBlocksShareOneBlockerAndTheFirstExpiryLiftsIt) {

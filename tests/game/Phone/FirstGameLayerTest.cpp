@@ -138,9 +138,38 @@ TEST_F(FirstGameLayerTest, ADraggedBlockFollowsTheFingerWithinTheBoardAndKeepsIt
         engine::TouchInjector::moved(engine::Vec2(x, 700));
         frame();
         EXPECT_EQ(game->getCurrentBlock()->getPositionX(), std::min(560.0f, std::max(80.0f, x)));
-        EXPECT_EQ(game->getCurrentBlock()->getPositionY(), FirstGameLayer::BLOCK_Y);
+        EXPECT_EQ(game->getCurrentBlock()->getPositionY(), 650.0f);
     }
     engine::TouchInjector::cancelled(engine::Vec2(639, 700));
+}
+
+// A second stroke while the released block falls: below the picture (a tall phone,
+// the desktop's letterbox), or after the held blocker was lifted early.
+TEST_F(FirstGameLayerTest, AStrokeDuringTheFallNeitherSendsTheBlockAgainNorMovesIt) {
+    const struct {
+        const char* what;
+        bool letGo;
+    } cases[] = {{"below the picture", false}, {"with input let go", true}};
+    for (const auto& c : cases) {
+        game->lay({"0"});
+        offer(1);
+        dropAt(560);  // column 6
+        stepFor(0.3f);
+        if (c.letGo) GameManager::getInstance()->endIgnoringInteractionEvents();
+        tap(engine::Vec2(20, -50));
+        engine::TouchInjector::began(engine::Vec2(80, -50));
+        for (float y : {0.0f, 150.0f, 300.0f}) {
+            frame();
+            engine::TouchInjector::moved(engine::Vec2(80, y));
+        }
+        engine::TouchInjector::ended(engine::Vec2(80, 300));
+        ASSERT_TRUE(settle()) << c.what;
+        EXPECT_EQ(game->rows(), std::vector<std::string>{"0.....1"}) << c.what;
+        EXPECT_EQ(game->getCells().at(6)->getPosition(), engine::Vec2(560, 75)) << c.what;
+        EXPECT_EQ(game->getObj()->getChildren().size(), 3u) << c.what << ": two on the board, one waiting";
+        EXPECT_EQ(game->getCurrentBlock()->getPosition(), engine::Vec2(320, 650)) << c.what;
+        game->getCurrentBlock()->removeFromParent();
+    }
 }
 
 TEST_F(FirstGameLayerTest, ALineWithABlockOfItsColourOnTopGoesWholeAndTheColumnCompacts) {
@@ -255,7 +284,7 @@ TEST_F(FirstGameLayerTest, ALandingInTheTopRowDealsAgainAtThreeSecondsAndGivesIn
     stepFor(0.2f);
     EXPECT_FALSE(inputHeld());
     EXPECT_TRUE(game->isBlockWaiting());
-    EXPECT_FALSE(isComplete(FirstGameLayer::CLEARED_CONDITION));
+    EXPECT_FALSE(isComplete(2003));
 }
 
 TEST_F(FirstGameLayerTest, EmptyingTheBoardSavesTheClearAtOnceAndPopsTheHostAboutSixSecondsLater) {
@@ -264,13 +293,13 @@ TEST_F(FirstGameLayerTest, EmptyingTheBoardSavesTheClearAtOnceAndPopsTheHostAbou
     dropAt(240);
     // Landing at 1.1 s, the emptied board checked again 0.8 s later.
     stepFor(1.85f);
-    EXPECT_FALSE(isComplete(FirstGameLayer::CLEARED_CONDITION));
+    EXPECT_FALSE(isComplete(2003));
     stepFor(0.1f);
     ASSERT_TRUE(game->isFinished());
-    EXPECT_TRUE(isComplete(FirstGameLayer::CLEARED_CONDITION));
+    EXPECT_TRUE(isComplete(2003));
     ProgressManager::destroyInstanceForTests();
     CsvManager::destroyInstanceForTests();
-    EXPECT_TRUE(isComplete(FirstGameLayer::CLEARED_CONDITION)) << "read back from the saved table";
+    EXPECT_TRUE(isComplete(2003)) << "read back from the saved table";
     // Finished: the finger moves nothing.
     engine::TouchInjector::began(engine::Vec2(320, 850));
     engine::TouchInjector::moved(engine::Vec2(500, 850));

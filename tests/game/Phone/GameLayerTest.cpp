@@ -70,8 +70,8 @@ TEST_F(GameLayerTest, EachGameChangesTheMusicAndClosingBringsThePlayMusicBack) {
         EXPECT_EQ(music(), SoundManager::fileName::BGM_GAME);
         EXPECT_FLOAT_EQ(SoundManager::getInstance()->getDefaultBgmVolume(), SoundManager::BGM_GAME_VOLUME);
     }
-    EXPECT_FALSE(isComplete(FirstGameLayer::CLEARED_CONDITION));
-    EXPECT_FALSE(isComplete(SecondGameLayer::CLEARED_CONDITION));
+    EXPECT_FALSE(isComplete(2003));
+    EXPECT_FALSE(isComplete(2004));
 }
 
 TEST_F(GameLayerTest, BackRightAfterThePushStillLeavesThePlayMusicOn) {

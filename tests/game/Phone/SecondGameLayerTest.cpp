@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,14 @@ protected:
     }
     // A tap on the game, away from its buttons.
     static void tapGame() { tap(engine::Vec2(100, 800)); }
+    // The blockers of their own time (not the held one) on the play screen.
+    size_t ownBlockers() const {
+        size_t n = 0;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<BaseLayer*>(child))
+                n += layer->getColor4B() == engine::Color4B(0, 0, 100, 0) && layer->getLocalZOrder() == 1000;
+        return n;
+    }
     float meX() const { return game->getMe()->getPositionX(); }
 
     GameLayer* host = nullptr;
@@ -74,6 +83,65 @@ TEST_F(SecondGameLayerTest, TapsBeforePlayOrWhileInputIsHeldMoveNothing) {
     stepFor(2.0f);
     tapGame();
     EXPECT_EQ(meX(), 5.0f);
+}
+
+// Taps below the picture (a tall phone, the desktop's letterbox), or after another
+// end has lifted the shared blocker early.
+TEST_F(SecondGameLayerTest, TapsDuringAStageChangeAHitOrTheCarWalkNothing) {
+    play();
+    const struct {
+        const char* what;
+        int stage;  // 1 to 4
+        float x;
+        std::function<void(SecondGameLayer*)> start;
+        float seconds;
+        int stageAfter;
+        float xAfter;
+    } pauses[] = {
+        {"a stage change", 1, 636, [](SecondGameLayer*) { tapGame(); }, 2.5f, 2, 0},
+        {"a hit", 1, 300, [](SecondGameLayer* g) { g->collision(); }, 2.0f, 1, 300},
+        {"the car", 3, 300,
+         [](SecondGameLayer* g) {
+             g->getCar()->setPositionY(99);
+             frame();
+         },
+         2.0f, 3, 20},
+    };
+    const struct {
+        const char* how;
+        bool letGo;
+        engine::Vec2 at;
+    } routes[] = {{"below the picture", false, engine::Vec2(20, -50)}, {"with input let go", true, engine::Vec2(100, 800)}};
+    for (const auto& p : pauses) {
+        for (const auto& r : routes) {
+            showStage(p.stage);
+            game->getMe()->stopAllActions();
+            game->getMe()->setPosition(p.x, 0);
+            engine::Widget* car = game->getCar();
+            car->stopAllActions();
+            car->setScale(0.05f);
+            car->setPositionY(430);
+            p.start(game);
+            const float held = meX();
+            stepFor(0.1f);
+            if (r.letGo) GameManager::getInstance()->endIgnoringInteractionEvents();
+            for (int n = 0; n < 10; ++n) {
+                tap(r.at);
+                frame();
+            }
+            engine::TouchInjector::began(engine::Vec2(80, -50));
+            engine::TouchInjector::moved(engine::Vec2(80, 300));
+            engine::TouchInjector::ended(engine::Vec2(80, 300));
+            EXPECT_EQ(meX(), held) << p.what << ", " << r.how;
+            stepFor(p.seconds);
+            ASSERT_EQ(game->currentStage(), p.stageAfter - 1) << p.what << ", " << r.how << ": no stage skipped";
+            EXPECT_EQ(game->getMe()->getPosition(), engine::Vec2(p.xAfter, 0)) << p.what << ", " << r.how;
+            ASSERT_FALSE(inputHeld()) << p.what << ", " << r.how;
+            const float stride = game->getStride();
+            tapGame();
+            EXPECT_FLOAT_EQ(meX(), p.xAfter + stride) << p.what << ", " << r.how << ": walking again";
+        }
+    }
 }
 
 TEST_F(SecondGameLayerTest, PassingTheRightEdgeChangesTheStageBehindOneSecondOfBlack) {
@@ -237,7 +305,7 @@ TEST_F(SecondGameLayerTest, AHitHoldsInputTwoSecondsWithStarsAheadOfTheWalker) {
     EXPECT_EQ(childrenOfType<engine::ParticleSystem>(game), 0u);
 }
 
-TEST_F(SecondGameLayerTest, NothingFallsOnTheStepOrLeftOfTheScreen) {
+TEST_F(SecondGameLayerTest, NothingFallsOnTheStepOrLeftOfTheScreenOrInStagesThreeAndFour) {
     play();
     game->getMe()->setPositionX(-150);
     game->fallObj();
@@ -249,6 +317,20 @@ TEST_F(SecondGameLayerTest, NothingFallsOnTheStepOrLeftOfTheScreen) {
     game->fallObj();
     EXPECT_TRUE(game->getObj()->getChildren().empty());
     EXPECT_EQ(game->getFallTimer(), 0.0f);
+
+    // The walker leaves stage 2 on the step: nothing falls from then on.
+    stepFor(0.6f);  // the hop up
+    const size_t falling = effects(SoundManager::fileName::FALLING);
+    for (int stage : {3, 4}) {
+        game->getMe()->setPosition(636, 0);
+        tapGame();
+        stepFor(2.6f);
+        ASSERT_EQ(game->currentStage(), stage - 1);
+        game->fallObj();
+        stepFor(8.5f);  // past the timer's next fall
+        EXPECT_TRUE(game->getObj()->getChildren().empty()) << "stage " << stage;
+        EXPECT_EQ(effects(SoundManager::fileName::FALLING), falling) << "stage " << stage;
+    }
 }
 
 TEST_F(SecondGameLayerTest, AnObjectFallsEightSecondsAfterTheLast) {
@@ -262,24 +344,49 @@ TEST_F(SecondGameLayerTest, AnObjectFallsEightSecondsAfterTheLast) {
     EXPECT_EQ(effects(SoundManager::fileName::FALLING), falling + 1);
 }
 
-TEST_F(SecondGameLayerTest, ReachingXOneHundredInStageFourSavesTheClearAtSevenSecondsAndPopsTheHost) {
-    play();
-    showStage(4);
-    game->getMe()->setPositionX(98);
-    tapGame();
-    frame();
-    EXPECT_TRUE(game->isMoving());
-    EXPECT_EQ(effects(SoundManager::fileName::CLAP), 1u);
-    tapGame();
-    EXPECT_FLOAT_EQ(meX(), 103.0f) << "taps after the clear move nothing";
-    stepFor(6.8f);
-    EXPECT_FALSE(isComplete(SecondGameLayer::CLEARED_CONDITION));
-    EXPECT_TRUE(onStack(host));
-    stepFor(0.2f);
-    EXPECT_TRUE(isComplete(SecondGameLayer::CLEARED_CONDITION));
-    EXPECT_FALSE(onStack(host));
-    stepFor(1.2f);
-    EXPECT_EQ(music(), SoundManager::fileName::BGM_GAME);
+TEST_F(SecondGameLayerTest, ReachingXOneHundredInStageFourSavesTheClearAtOnceAndPopsTheHostAtSevenSeconds) {
+    const struct {
+        const char* what;
+        bool replay;
+        float closeBlock;
+    } cases[] = {{"the first clear", false, 1.0f}, {"a replay", true, 0.2f}};
+    for (const auto& c : cases) {
+        if (c.replay) {
+            host = push(GameLayer::createWithItemType(GameLayer::SECOND_GAME));
+            game = static_cast<SecondGameLayer*>(host->getGame());
+            stepFor(0.5f);
+        }
+        ASSERT_EQ(isComplete(2004), c.replay) << c.what;
+        play();
+        showStage(4);
+        game->getMe()->setPositionX(98);
+        tapGame();
+        frame();
+        EXPECT_TRUE(game->isMoving()) << c.what;
+        EXPECT_EQ(effects(SoundManager::fileName::CLAP), c.replay ? 2u : 1u) << c.what;
+        EXPECT_TRUE(isComplete(2004)) << c.what << ": saved as the applause starts";
+        stepFor(3.0f);
+        ProgressManager::destroyInstanceForTests();
+        CsvManager::destroyInstanceForTests();
+        EXPECT_TRUE(isComplete(2004)) << c.what << ": read back from the saved table";
+        tapGame();
+        EXPECT_FLOAT_EQ(meX(), 103.0f) << c.what << ": taps after the clear move nothing";
+        stepFor(3.8f);
+        EXPECT_TRUE(onStack(host)) << c.what;
+        EXPECT_EQ(ownBlockers(), 1u) << c.what << ": the clear's 9.5 s";
+        stepFor(0.2f);
+        EXPECT_FALSE(onStack(host)) << c.what;
+        EXPECT_EQ(ownBlockers(), 2u) << c.what << ": and the close's";
+        stepFor(c.closeBlock - 0.1f);
+        EXPECT_EQ(ownBlockers(), 2u) << c.what;
+        stepFor(0.2f);
+        EXPECT_EQ(ownBlockers(), 1u) << c.what;
+        EXPECT_TRUE(isComplete(2004)) << c.what;
+        stepFor(1.2f);
+        EXPECT_EQ(music(), SoundManager::fileName::BGM_GAME) << c.what;
+        stepFor(1.5f);
+        EXPECT_EQ(ownBlockers(), 0u) << c.what;
+    }
 }
 
 TEST_F(SecondGameLayerTest, TheTwoPagesHandOverWithInputBackAtTwoAndAHalfSeconds) {
