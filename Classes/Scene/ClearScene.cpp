@@ -32,8 +32,8 @@ T* childOf(const engine::Node* parent, const char* name) {
     return ChildLookup::byName<T>(parent, name, "ClearScene");
 }
 
-// The review prompt's three texts; a part missing from the scene file is skipped.
-void setPromptTexts(engine::Text* label, engine::Button* title, engine::Button* review, const char* labelText,
+// A panel's three texts; a part missing from the scene file is skipped.
+void setPanelTexts(engine::Text* label, engine::Button* title, engine::Button* review, const char* labelText,
                     const char* titleText, const char* reviewText) {
     if (label) label->setString(labelText);
     if (title) title->setTitleText(titleText);
@@ -137,15 +137,15 @@ void ClearScene::runAnimation() {
 }
 
 void ClearScene::localize() {
-    if (!_perfect) return;
-    if (auto* label = childOf<engine::Text>(_panel, Constants::ClearScene::LABEL)) {
-        label->setFontName(GameManager::getFontName());
-        if (isKorean())
-            setPromptTexts(label, _titleButton, _reviewButton, KO_REVIEW, KO_BORING, KO_YES);
-        else
-            setPromptTexts(label, _titleButton, _reviewButton, MessageConstants::FrameLayer::EN_REVIEW,
-                           FrameLayer::BORING, FrameLayer::EN_YES);
-    }
+    auto* label = childOf<engine::Text>(_panel, Constants::ClearScene::LABEL);
+    if (!_perfect)
+        setPanelTexts(label, _titleButton, _reviewButton, EN_ESCAPED, EN_TITLE_BUTTON, EN_REVIEW_BUTTON);
+    else if (isKorean())
+        setPanelTexts(label, _titleButton, _reviewButton, KO_REVIEW, KO_BORING, KO_YES);
+    else
+        setPanelTexts(label, _titleButton, _reviewButton, MessageConstants::FrameLayer::EN_REVIEW, FrameLayer::BORING,
+                      FrameLayer::EN_YES);
+    if (label) label->setFontName(GameManager::getFontName());
     for (engine::Button* button : {_titleButton, _reviewButton})
         if (button) button->setTitleFontName(GameManager::getFontName());
 }
@@ -171,10 +171,10 @@ void ClearScene::showAndroidReview() {
             button->setTitleFontSize(PROMPT_FONT_SIZE);
         }
         if (label) label->setFontName(GameManager::getFontName());
-        setPromptTexts(label, title, review, MessageConstants::FrameLayer::EN_REVIEW, FrameLayer::BORING,
-                       FrameLayer::EN_YES);
+        setPanelTexts(label, title, review, MessageConstants::FrameLayer::EN_REVIEW, FrameLayer::BORING,
+                      FrameLayer::EN_YES);
     }
-    if (isKorean()) setPromptTexts(label, title, review, KO_REVIEW, KO_BORING, KO_YES);
+    if (isKorean()) setPanelTexts(label, title, review, KO_REVIEW, KO_BORING, KO_YES);
 
     GameManager::getInstance()->createTouchBlockLayer(FADE_SECONDS);
 

@@ -39,6 +39,11 @@ public:
 
     static constexpr float BUTTON_SOUND = 0.7f;
 
+    // The normal ending's panel on devices not in Japanese (Korean ones too).
+    static constexpr const char* EN_ESCAPED = "You escaped!\n\nCongratulations!";
+    static constexpr const char* EN_TITLE_BUTTON = "Title";
+    static constexpr const char* EN_REVIEW_BUTTON = "Review";
+
     // The review prompt in Korean.
     static constexpr const char* KO_REVIEW =
         "이 게임을 즐길 수셨습니까?\n\n꼭이 게임의 평가를 부탁드립니다.\n\n향후 개발에 도움이됩니다.";
@@ -52,6 +57,8 @@ public:
 
     void createButtons();
     void runAnimation();
+    // Devices not in Japanese: the ending's panel in English, the perfect one's in
+    // Korean on Korean devices.
     void localize();
     // The review prompt.
     void showAndroidReview();

@@ -90,7 +90,18 @@ bool MenuLayer::init() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(FADE_SECONDS);
     runAction(engine::FadeTo::create(FADE_SECONDS, VEIL_OPACITY));
     setupButtons();
+    if (!Vantor::isJapaneseDevice()) localize();
     return true;
+}
+
+void MenuLayer::localize() {
+    for (const Title& title : EN_TITLES) {
+        // A button the scene file lacks was logged when looked up.
+        auto* found = _root->getChildByName<engine::Button*>(title.button);
+        if (!found) continue;
+        found->setTitleText(title.english);
+        found->setTitleFontName(GameManager::getFontName());
+    }
 }
 
 engine::Button* MenuLayer::button(const char* name) const {

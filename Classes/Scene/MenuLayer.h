@@ -53,6 +53,18 @@ public:
         {LINE, LINE_URL, false},
     };
 
+    // Each titled button's English title, for devices not in Japanese; the scene
+    // file holds the Japanese ones.
+    struct Title {
+        const char* button;
+        const char* english;
+    };
+    static constexpr Title EN_TITLES[] = {
+        {"hint", "Hint"}, {"memo", "Memo"}, {"setting", "Sound"}, {"retry", "New game"},
+        {"help", "Help"}, {"aboutAs", "Developer"}, {"otherApp", "More apps"}, {"share", "Share"},
+        {"review", "Recommended"}, {LINE, "LINE"}, {"back", "Title"},
+    };
+
     static MenuLayer* create();
     MenuLayer();
     ~MenuLayer() override;
@@ -60,6 +72,8 @@ public:
     using BaseLayer::init;
     bool init() override;
     void setupButtons();
+    // The English titles, in the font of the device's language.
+    void localize();
     // Runs `action` when a tap on the widget ends, whatever GameManager::isTouch says.
     void setWidgetEvent(engine::Widget* widget, const std::function<void()>& action);
     // Fades the menu out over 0.5 s with input blocked, then removes it.

@@ -1,17 +1,25 @@
-// escape-placeholders: labels the resource pack's placeholder pictures so a
-// person playing can tell the tap targets apart. Each picture keeps its size
-// and its main colour (code tints some of them, so the colour means something);
-// it gains a darker border, its name, and a corner tab whose colour says what
-// it is: yellow an item, blue the room's walls, green a close-up, grey a screen.
-// Running it again changes nothing more.
+// escape-placeholders: makes and labels the resource pack's placeholder pictures
+// so a person playing can tell the tap targets apart. A picture that a scene file
+// names and the pack lacks is made first: flat, the size of its node, in the
+// close-up colour. Each picture then keeps its size and its main colour (code
+// tints some of them, so the colour means something); it gains a darker border,
+// its name, and a corner tab whose colour says what it is: yellow an item, blue
+// the room's walls, green a close-up, grey a screen. Running it again changes
+// nothing more.
 //
 //   escape-placeholders [--check] RESOURCES_DIR
 //
-// --check writes nothing and fails when a picture is not labelled yet.
+// --check writes nothing and fails when a picture is missing or not labelled yet.
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Canvas.h"
 #include "engine/Director.h"
@@ -33,6 +41,15 @@ constexpr int TAB = 10;
 // Below this a picture is a dot on the screen and stays as it is.
 constexpr int MIN_LABEL_SIDE = 18;
 constexpr float MAX_LABEL_SIZE = 20.0f;
+constexpr float MIN_LABEL_SIZE = 6.0f;
+// Roughly a glyph's width for its height in the fonts labels are drawn with.
+constexpr float GLYPH_WIDTH = 0.6f;
+// The smallest a label's letters may shrink to fit before its name loses its start.
+constexpr float LEGIBLE_WIDTH = 2.0f;
+// A made picture whose node gives no size.
+constexpr int MADE_SIDE = 100;
+constexpr long long MAX_MADE_SIDE = 4096;
+const Color4B CLOSEUP_COLOUR(180, 160, 140, 255);
 
 Color4B kindColour(const fs::path& path) {
     const std::string p = path.generic_string();
@@ -81,12 +98,16 @@ Image labelled(const Image& original, const fs::path& path) {
             if (inFrame(x, y, w, h)) out.set(x, y, x >= BORDER && y < h - BORDER ? tab : darker(background));
 
     // The name along the top, beside the tab, small enough to leave the middle to
-    // a button's title; drawn by the engine's own text drawing.
+    // a button's title; drawn by the engine's own text drawing. A name too long
+    // for the smallest size keeps its end, which tells a part from its neighbours.
     std::string stem = path.filename().string();
     stem = stem.substr(0, stem.find('.'));
     const float left = float(2 * BORDER + TAB);
     const float room = float(w) - left - float(2 * BORDER);
-    const float size = std::max(6.0f, std::min({float(h) * 0.25f, room / (0.6f * float(stem.size())), MAX_LABEL_SIZE}));
+    const size_t fits = size_t(std::max(3.0f, room / LEGIBLE_WIDTH));
+    if (stem.size() > fits) stem = ".." + stem.substr(stem.size() - (fits - 2));
+    const float size = std::max(MIN_LABEL_SIZE,
+                                std::min({float(h) * 0.25f, room / (GLYPH_WIDTH * float(stem.size())), MAX_LABEL_SIZE}));
     engine::Text* text = engine::Text::create(stem, "", size);
     text->setTextAreaSize(engine::Size(room, size * 1.3f));
     text->setTextHorizontalAlignment(engine::TextHAlignment::LEFT);
@@ -98,6 +119,68 @@ Image labelled(const Image& original, const fs::path& path) {
     canvas.image() = out;
     engine::SceneRenderer::drawTree(canvas, text);
     return canvas.image();
+}
+
+bool isPicture(const fs::path& path) {
+    const std::string ext = path.extension().string();
+    return ext == ".png" || ext == ".jpg";
+}
+
+struct Wanted {
+    fs::path path;  // where it is made
+    int width, height;
+};
+
+// A made picture's width (0) or height (1): its node's, or MADE_SIDE.
+int side(const nlohmann::json& node, size_t axis) {
+    const auto size = node.find("size");
+    if (size == node.end() || !size->is_array() || size->size() != 2) return MADE_SIDE;
+    const nlohmann::json& value = (*size)[axis];
+    return value.is_number_integer() && value.get<long long>() > 0 && value.get<long long>() <= MAX_MADE_SIDE
+               ? int(value.get<long long>())
+               : MADE_SIDE;
+}
+
+// The pictures the pack's scene files name and no folder of the pack holds, each
+// once, beside the first scene file that names it.
+std::vector<Wanted> missingPictures(const std::string& root) {
+    std::set<std::string> held;
+    std::vector<fs::path> scenes;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        if (isPicture(entry.path())) held.insert(entry.path().filename().string());
+        if (entry.path().extension() == ".csb") scenes.push_back(entry.path());
+    }
+    std::sort(scenes.begin(), scenes.end());
+    std::vector<Wanted> wanted;
+    for (const fs::path& scene : scenes) {
+        std::ifstream in(scene);
+        const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+        if (file.is_discarded()) {
+            std::cerr << "escape-placeholders: not a scene file: " << scene << "\n";
+            continue;
+        }
+        const fs::path images = fs::is_directory(scene.parent_path() / "Images") ? scene.parent_path() / "Images"
+                                                                                  : scene.parent_path();
+        std::vector<const nlohmann::json*> nodes{&file};
+        while (!nodes.empty()) {
+            const nlohmann::json& node = *nodes.back();
+            nodes.pop_back();
+            if (!node.is_object()) continue;
+            const auto picture = node.find("picture");
+            const std::string name = picture != node.end() && picture->is_string() ? picture->get<std::string>() : "";
+            if (!name.empty() && fs::path(name).has_parent_path()) {
+                std::cerr << "escape-placeholders: " << scene.string() << " names \"" << name
+                          << "\" by a path; a picture is found by its name alone\n";
+            } else if (!name.empty() && held.insert(name).second) {
+                wanted.push_back({images / name, side(node, 0), side(node, 1)});
+            }
+            const auto children = node.find("children");
+            if (children != node.end() && children->is_array())
+                for (auto child = children->rbegin(); child != children->rend(); ++child) nodes.push_back(&*child);
+        }
+    }
+    return wanted;
 }
 
 }  // namespace
@@ -114,10 +197,19 @@ int main(int argc, char** argv) {
         std::cerr << "usage: escape-placeholders [--check] RESOURCES_DIR\n";
         return 2;
     }
+    int made = 0;
+    for (const Wanted& picture : missingPictures(root)) {
+        ++made;
+        if (check) {
+            std::cerr << "missing: " << picture.path.string() << "\n";
+        } else if (!Image(picture.width, picture.height, CLOSEUP_COLOUR).write(picture.path.string())) {
+            std::cerr << "escape-placeholders: cannot make " << picture.path.string() << "\n";
+            return 1;
+        }
+    }
     int changed = 0, seen = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".png" && ext != ".jpg")) continue;
+        if (!entry.is_regular_file() || !isPicture(entry.path())) continue;
         const Image original = Image::decode(engine::FileUtils::getInstance()->getDataFromFile(entry.path().string()));
         if (original.empty()) {
             std::cerr << "escape-placeholders: not a picture: " << entry.path() << "\n";
@@ -134,6 +226,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::cout << seen << " pictures, " << changed << (check ? " not labelled\n" : " labelled\n");
-    return check && changed ? 1 : 0;
+    std::cout << seen << " pictures, " << made << (check ? " missing, " : " made, ") << changed
+              << (check ? " not labelled\n" : " labelled\n");
+    return check && (made || changed) ? 1 : 0;
 }

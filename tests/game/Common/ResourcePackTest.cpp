@@ -4,10 +4,13 @@
 // every table of the pack, checked as a fresh install reads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -137,7 +140,10 @@
 #include "Scene/SettingLayer.h"
 #include "Scene/TitleScene.h"
 #include "Scene/TutorialLayer.h"
+#include "engine/Image.h"
+#include "engine/ImageView.h"
 #include "engine/Log.h"
+#include "engine/SceneFile.h"
 
 namespace {
 
@@ -493,4 +499,107 @@ TEST(ResourcePackTables, ADamagedTableIsCaught) {
         {"column names damaged", "Hint.csv", replaceString(hints, "id,text", "id;text")},
     };
     for (const auto& c : cases) EXPECT_NE(packTableProblems(c.name, c.text), std::vector<std::string>{}) << c.what;
+}
+
+// ---- the pictures, as a person in the window sees them
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pictures that several keys of a pad share: the code colours each key, so the
+// colour tells them apart; and the colour pads' common back.
+const char* const SHARED_BY_PAD_KEYS[] = {"pad_swatch.png", "pad_piece.png", "door_swatch.png", "greenbox_swatch.png",
+                                          "pad_back.png"};
+
+bool sharedByPadKeys(const std::string& picture) {
+    return std::find(std::begin(SHARED_BY_PAD_KEYS), std::end(SHARED_BY_PAD_KEYS), picture) != std::end(SHARED_BY_PAD_KEYS);
+}
+
+struct Part {
+    std::string where;  // "Sofa.csb front/drawer"
+    std::string name;
+    std::string picture;
+    bool tappable;
+};
+
+void collectParts(const engine::Node* node, const std::string& where, std::vector<Part>& parts) {
+    for (engine::Node* child : node->getChildren()) {
+        const std::string at = where + "/" + child->getName();
+        if (auto* view = dynamic_cast<engine::ImageView*>(child))
+            parts.push_back({at, view->getName(), view->getTextureFile(), view->isTouchEnabled()});
+        collectParts(child, at, parts);
+    }
+}
+
+// The close-ups' scene files, those of the four walls' views.
+std::vector<std::string> closeUpFiles() {
+    std::vector<std::string> files;
+    for (const char* wall : {"View1", "View2", "View3", "View4"})
+        for (const auto& entry : fs::directory_iterator(std::string(ESCAPE_RESOURCE_ROOT) + "/res/ObjectLayers/" + wall))
+            if (entry.path().extension() == ".csb") files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Mean brightness, 0 to 255, of a picture of the pack; -1 when there is none.
+double brightness(const std::string& picture) {
+    const engine::Image image = engine::Image::decode(engine::FileUtils::getInstance()->getDataFromFile(picture));
+    if (image.empty()) return -1;
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const engine::Color4B c = image.at(x, y);
+            sum += 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+        }
+    return sum / (double(image.width()) * image.height());
+}
+
+}  // namespace
+
+class PackPictureTest : public FrameTest {};
+
+// Each part of a close-up is labelled with its own name in the window: its picture is
+// its own, and a tap target's picture is named after its node ("sofa_drawer.png").
+TEST_F(PackPictureTest, EachPartOfACloseUpShowsAPictureOfItsOwnNamedAfterIt) {
+    const std::vector<std::string> files = closeUpFiles();
+    ASSERT_GE(files.size(), 80u);
+    std::vector<Part> parts;
+    for (const std::string& file : files) {
+        engine::Node* root = engine::SceneFile::load(file);
+        ASSERT_NE(root, nullptr) << file;
+        collectParts(root, file + " ", parts);
+    }
+    std::map<std::string, std::vector<std::string>> users;
+    for (const Part& part : parts) {
+        if (part.picture.empty() || sharedByPadKeys(part.picture)) continue;
+        users[part.picture].push_back(part.where);
+        const std::string stem = part.picture.substr(0, part.picture.rfind('.'));
+        const std::string suffix = "_" + part.name;
+        const bool named = stem.size() > suffix.size() && stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) == 0;
+        if (part.tappable) {
+            EXPECT_TRUE(named) << part.where << " shows " << part.picture;
+        }
+    }
+    for (const auto& [picture, where] : users)
+        EXPECT_EQ(where.size(), 1u) << picture << " is shown by " << where.size() << " parts, first " << where.front();
+    // The sofa's four, told apart.
+    std::map<std::string, std::string> sofa;
+    for (const Part& part : parts)
+        if (part.where.rfind("Sofa.csb /front/", 0) == 0) sofa[part.name] = part.picture;
+    EXPECT_EQ(sofa, (std::map<std::string, std::string>{{"blue", "sofa_blue.png"},
+                                                          {"car", "sofa_car.png"},
+                                                          {"drawer", "sofa_drawer.png"},
+                                                          {"range", "sofa_range.png"}}));
+}
+
+// The room before the light is on: the front wall under a dark veil.
+TEST_F(PackPictureTest, TheUnlitRoomsVeilIsDark) {
+    engine::Node* room = engine::SceneFile::load("HomeLayer.csb");
+    ASSERT_NE(room, nullptr);
+    auto* front = room->getChildByName<engine::Node*>("front");
+    ASSERT_NE(front, nullptr);
+    auto* veil = front->getChildByName<engine::ImageView*>("black");
+    ASSERT_NE(veil, nullptr);
+    EXPECT_LT(brightness(veil->getTextureFile()), 40.0) << veil->getTextureFile();
 }

@@ -263,15 +263,19 @@ struct Language {
     const char* font;
     float fontSize;
     const char* ending;
+    // The normal ending's own panel: its text and its two titles.
+    const char* escaped;
+    const char* title;
+    const char* review;
 };
 
 const Language LANGUAGES[] = {
     {engine::LanguageType::JAPANESE, MessageConstants::FrameLayer::REVIEW, "つまらない", "はい", "mgenplus-1c-regular.ttf",
-     26.0f, MessageConstants::FrameLayer::GINGER},
+     26.0f, MessageConstants::FrameLayer::GINGER, "脱出成功！\n\nおめでとうございます！", "タイトルへ", "レビューする"},
     {engine::LanguageType::ENGLISH, MessageConstants::FrameLayer::EN_REVIEW, "Boring", "Yes", "NanumBarunGothic.ttf",
-     30.0f, MessageConstants::FrameLayer::EN_GINGER},
+     30.0f, MessageConstants::FrameLayer::EN_GINGER, "You escaped!\n\nCongratulations!", "Title", "Review"},
     {engine::LanguageType::KOREAN, ClearScene::KO_REVIEW, "시시하기", "네", "NanumBarunGothic.ttf", 30.0f,
-     MessageConstants::FrameLayer::EN_GINGER},
+     MessageConstants::FrameLayer::EN_GINGER, "You escaped!\n\nCongratulations!", "Title", "Review"},
 };
 
 class ClearSceneLanguageTest : public ClearSceneTest, public ::testing::WithParamInterface<Language> {
@@ -286,9 +290,15 @@ TEST_P(ClearSceneLanguageTest, TheNormalEndingsPromptAndClosingMessageSpeakTheDe
     const Language& c = GetParam();
     ClearScene* scene = runClear();
     ASSERT_TRUE(whole(scene));
-    // The normal ending's own panel keeps the scene file's titles, which are those a
-    // device of any language can read.
-    EXPECT_EQ(scene->getTitleButton()->getTitleText(), "Title");
+    // The normal ending's own panel: Japanese on Japanese devices, English on the others.
+    auto* escaped = scene->getPanel()->getChildByName<engine::Text*>(Constants::ClearScene::LABEL);
+    ASSERT_NE(escaped, nullptr);
+    EXPECT_EQ(escaped->getString(), c.escaped);
+    EXPECT_EQ(escaped->getFontName(), c.font);
+    EXPECT_EQ(scene->getTitleButton()->getTitleText(), c.title);
+    EXPECT_EQ(scene->getReviewButton()->getTitleText(), c.review);
+    for (engine::Button* button : {scene->getTitleButton(), scene->getReviewButton()})
+        EXPECT_EQ(button->getTitleFontName(), c.font) << button->getName();
     untilTextTouchable();
     tapOn(scene->getText());
 

@@ -322,6 +322,51 @@ TEST_F(MenuLayerTest, TheConfirmationIsJapaneseOnJapaneseDevices) {
     EXPECT_EQ(confirmation()->getText()->getString(), "これまでのデータは失われます。\n\nよろしいですか？");
 }
 
+// Each titled button in both languages.
+const struct {
+    const char* button;
+    const char* japanese;
+    const char* english;
+} TITLES[] = {
+    {"hint", "ヒント", "Hint"},
+    {"memo", "メモ", "Memo"},
+    {"setting", "サウンド", "Sound"},
+    {"retry", "はじめから", "New game"},
+    {"help", "ヘルプ", "Help"},
+    {"aboutAs", "開発者", "Developer"},
+    {"otherApp", "他のアプリ", "More apps"},
+    {"share", "シェア", "Share"},
+    {"review", "おすすめ", "Recommended"},
+    {"line", "LINE", "LINE"},
+    {"back", "タイトルへ", "Title"},
+};
+
+struct MenuLanguage {
+    engine::LanguageType language;
+    bool japanese;
+    const char* font;  // of the English titles
+};
+
+class MenuLayerLanguageTest : public MenuLayerTest, public ::testing::WithParamInterface<MenuLanguage> {};
+
+TEST_P(MenuLayerLanguageTest, TheTitlesAreJapaneseOnJapaneseDevicesAndEnglishOnTheOthers) {
+    setLanguage(GetParam().language);
+    MenuLayer* menu = openMenu();
+    for (const auto& title : TITLES) {
+        engine::Button* found = button(menu, title.button);
+        ASSERT_NE(found, nullptr) << title.button;
+        EXPECT_EQ(found->getTitleText(), GetParam().japanese ? title.japanese : title.english) << title.button;
+        if (!GetParam().japanese) {
+            EXPECT_EQ(found->getTitleFontName(), GetParam().font) << title.button;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLayerLanguageTest,
+                         ::testing::Values(MenuLanguage{engine::LanguageType::JAPANESE, true, nullptr},
+                                           MenuLanguage{engine::LanguageType::ENGLISH, false, "NanumBarunGothic.ttf"},
+                                           MenuLanguage{engine::LanguageType::KOREAN, false, "NanumBarunGothic.ttf"}));
+
 TEST_F(MenuLayerTest, ShowTutorialLayerAddsATutorialHalfASecondLaterAndCloses) {
     MenuLayer* menu = openMenu();
     menu->showTutorialLayer();
