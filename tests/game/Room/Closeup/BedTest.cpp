@@ -109,10 +109,16 @@ TEST_F(BedTest, TheOpeningFadesTheBedFirstThenTheTrainAndTheMatch) {
     complete(SCREW_OUT);
     Bed* bed = push(Bed::create());
     expectLooks(bed, {{"bed", "shown"}, {"open", "clear"}, {"train", "clear deaf"}}, "drawn shut");
+    takeEffects();
     stepFor(1.5f);
     EXPECT_NEAR(part(bed, "open")->getOpacity(), 128, 8);
     EXPECT_EQ(part(bed, "train")->getOpacity(), 0);
-    stepFor(1.5f);
+    // The whistle comes 1 s into the opening, which starts 1 s after the view.
+    stepFor(0.45f);
+    EXPECT_TRUE(takeEffects().empty());
+    stepFor(0.1f);
+    EXPECT_EQ(takeEffects(), std::vector<std::string>{"Train.mp3"});
+    stepFor(0.95f);
     EXPECT_NEAR(part(bed, "train")->getOpacity(), 128, 8);
     EXPECT_NEAR(part(bed, "match")->getOpacity(), 128, 8);
     EXPECT_FALSE(part(bed, "train")->isTouchEnabled());

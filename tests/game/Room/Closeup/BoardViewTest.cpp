@@ -43,7 +43,10 @@ TEST_F(BoardViewTest, SolvedTheBoardFallsOnceASecondAfterTheReturn) {
     takeEffects();
     stepFor(1.05f);
     EXPECT_LT(part(board, "board")->getOpacity(), 32);
-    stepFor(0.5f);
+    // The fall is heard half a second into the board's fade.
+    stepFor(0.4f);
+    EXPECT_TRUE(takeEffects().empty());
+    stepFor(0.1f);
     EXPECT_NEAR(part(board, "board")->getOpacity(), 128, 16);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"stone-rolls1.mp3"});
     stepFor(0.55f);

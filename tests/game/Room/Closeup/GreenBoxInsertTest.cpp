@@ -41,7 +41,10 @@ TEST_F(GreenBoxInsertTest, ACoinGoesInAndTheSlotAndTheBoxGoTwoSecondsLater) {
         EXPECT_EQ(top(), slot) << coin;
         stepFor(0.1f);
         EXPECT_EQ(top(), ride) << coin;
-        stepFor(1.6f);
+        // The leave block holds on past the coin's 2 s, to 3.5 s after the tap.
+        stepFor(1.35f);
+        EXPECT_EQ(blockers(), 1u) << coin;
+        stepFor(0.25f);
         EXPECT_EQ(blockers(), 0u) << coin;
         pop();
     }

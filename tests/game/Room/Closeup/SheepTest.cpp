@@ -43,6 +43,7 @@ TEST_F(SheepTest, TheShearingTakesTheClipperAndBlocksInputWhileTheWoolFades) {
     stepFor(0.95f);
     EXPECT_TRUE(takeEffects().empty());
     stepFor(0.1f);
+    EXPECT_FLOAT_EQ(effectVolume("hairClipper.mp3"), 0.6f);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"hairClipper.mp3"});
     EXPECT_NEAR(part(sheep, "action_")->getOpacity(), 255, 16);
     stepFor(0.4f);

@@ -23,6 +23,7 @@ TEST_F(SweaterDoorHoleTest, WithoutTheKeyTheKeyholeDoesNothing) {
 
 TEST_F(SweaterDoorHoleTest, TheKeyTurnsTheDoorOpensBySevenAndAHalfSecondsAndTheUnlockIsSavedOnce) {
     complete(SweaterDoor::SWEATER_REMOVED);
+    stepFor(2.1f);  // the footer in place
     SweaterDoor* door = push(SweaterDoor::create());
     tapAt(door, "key");
     auto* hole = dynamic_cast<SweaterDoorHole*>(top());
@@ -32,7 +33,11 @@ TEST_F(SweaterDoorHoleTest, TheKeyTurnsTheDoorOpensBySevenAndAHalfSecondsAndTheU
     // The key leaves the bar at once; every tap is swallowed for 5 s.
     EXPECT_TRUE(used(KEY));
     EXPECT_EQ(ItemManager::getCurrentItemType(), 0);
-    stepFor(4.4f);
+    // Before the leave block only the turn swallows taps: the back button too.
+    stepFor(3.4f);
+    tapOn(backButton());
+    EXPECT_EQ(top(), hole);
+    stepFor(1.0f);
     EXPECT_EQ(top(), hole);
     EXPECT_FALSE(done(SweaterDoor::UNLOCKED));
     stepFor(0.2f);
@@ -45,7 +50,12 @@ TEST_F(SweaterDoorHoleTest, TheKeyTurnsTheDoorOpensBySevenAndAHalfSecondsAndTheU
     tapAt(door, "open");
     EXPECT_EQ(top(), door);
     EXPECT_EQ(node(door, "open")->getOpacity(), 0);
-    stepFor(2.5f);
+    // Past the turn's 5 s, before the unlock at 5.5 s: the 3-s leave block from
+    // 3.5 s still swallows the back button.
+    stepFor(0.3f);
+    tapOn(backButton());
+    EXPECT_EQ(top(), door);
+    stepFor(2.2f);
     EXPECT_LT(node(door, "open")->getOpacity(), 255);
     stepFor(0.2f);
     EXPECT_EQ(node(door, "open")->getOpacity(), 255);

@@ -7,18 +7,26 @@
 
 namespace {
 
-// What a pad needs besides its answer, and what it sounds like.
+// What a pad needs besides its answer, what it sounds like, and how long its
+// solve blocks input.
 template <class Pad>
 struct BarPad {
     static void meet() {}
     static constexpr bool NEEDS_MORE = false;
     static constexpr const char* SOUND = "vanity_btn.mp3";
+    static constexpr float BLOCK = 2.0f;
+};
+// The board's pad alone blocks for 3 s.
+template <>
+struct BarPad<BoardInput> : BarPad<void> {
+    static constexpr float BLOCK = 3.0f;
 };
 template <>
 struct BarPad<RangeInput> {
     static void meet() { ItemManager::getInstance()->getItem(1001)->use(); }
     static constexpr bool NEEDS_MORE = true;
     static constexpr const char* SOUND = "dial.m4a";
+    static constexpr float BLOCK = 2.0f;
 };
 template <>
 struct BarPad<RainbowDrawerTopInput> {
@@ -28,6 +36,7 @@ struct BarPad<RainbowDrawerTopInput> {
     }
     static constexpr bool NEEDS_MORE = true;
     static constexpr const char* SOUND = "vanity_btn.mp3";
+    static constexpr float BLOCK = 2.0f;
 };
 
 template <class Pad>
@@ -120,7 +129,7 @@ TYPED_TEST(BarPadLayerTest, TheAnswerOpensTheLockOnceItsRequirementsHoldAndBlock
     EXPECT_EQ(TypeParam::currentBarList, TypeParam::CORRECT_BAR_LIST);
     this->stepFor(1.05f);
     EXPECT_EQ(this->stackSize(), 1u);
-    this->stepFor(TypeParam::BLOCK_SECONDS - 1.05f - 0.1f);
+    this->stepFor(BarPad<TypeParam>::BLOCK - 1.05f - 0.1f);
     EXPECT_GT(this->blockers(), 0u);
     this->stepFor(0.2f);
     EXPECT_EQ(this->blockers(), 0u);

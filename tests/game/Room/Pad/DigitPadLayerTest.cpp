@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int KEY = 1001;
 constexpr int BINOCULARS = 1018;
+// The halves of the rainbow chest's bottom lock.
+constexpr std::array<float, 4> LEFT_ANSWER = {4, 7, 2, 6};
+constexpr std::array<float, 4> RIGHT_ANSWER = {2, 6, 0, 4};
 
 class DigitPadTest : public CloseUpTest {
 public:
@@ -57,14 +61,14 @@ TEST_F(DigitPadTest, EachPadSolvesOnItsAnswerAndPopsItselfOrItselfAndTheDisplay)
     };
     give(BINOCULARS);
     useUp(KEY);
-    InputRight::currentPasswords = InputRight::CORRECT_PASSWORDS;
+    InputRight::currentPasswords = RIGHT_ANSWER;
     const std::vector<Case> cases = {
         {"crocodile top", [] { return CrocodileDrawerTopInput::create(); },
-         [](DigitPadTest* t, const ObjectLayer* p) { t->enter(p, CrocodileDrawerTopInput::CORRECT_PASSWORDS); }, 2014, 1},
+         [](DigitPadTest* t, const ObjectLayer* p) { t->enter(p, std::vector<int>{5, 9, 1}); }, 2014, 1},
         {"rainbow centre", [] { return RainbowDrawerCenterInput::create(); },
-         [](DigitPadTest* t, const ObjectLayer* p) { t->enter(p, RainbowDrawerCenterInput::CORRECT_PASSWORDS); }, 2021, 1},
+         [](DigitPadTest* t, const ObjectLayer* p) { t->enter(p, std::vector<int>{3, 8, 2}); }, 2021, 1},
         {"left half", [] { return InputLeft::create(); },
-         [](DigitPadTest* t, const ObjectLayer* p) { t->enter(p, InputLeft::CORRECT_PASSWORDS); }, 2023, 2},
+         [](DigitPadTest* t, const ObjectLayer* p) { t->enter(p, LEFT_ANSWER); }, 2023, 2},
     };
 
     for (const Case& c : cases) {
@@ -87,10 +91,10 @@ TEST_F(DigitPadTest, EachPadSolvesOnItsAnswerAndPopsItselfOrItselfAndTheDisplay)
     complete(TUTORIAL_SEEN);
     give(BINOCULARS);
     useUp(KEY);
-    InputLeft::currentPasswords = InputLeft::CORRECT_PASSWORDS;
+    InputLeft::currentPasswords = LEFT_ANSWER;
     push(RainbowDrawerBottomInput::create());
     const size_t before = stackSize();
-    enter(push(InputRight::create()), InputRight::CORRECT_PASSWORDS);
+    enter(push(InputRight::create()), RIGHT_ANSWER);
     stepFor(1.4f);
     EXPECT_TRUE(done(InputRight::CONDITION));
     EXPECT_EQ(stackSize(), before - 1);
@@ -131,19 +135,27 @@ TEST_F(DigitPadTest, ThePadsKeepTheirDigitsAcrossOpeningsUntilANewGame) {
 
 TEST_F(DigitPadTest, AHalfOpensTheLockOnlyWithTheOtherHalfTheKeyUsedAndTheBinocularsHeld) {
     struct Case {
-        bool otherHalf, key, binoculars;
+        bool left, otherHalf, key, binoculars;
     };
-    for (const Case& c : std::vector<Case>{{false, true, true}, {true, false, true}, {true, true, false}}) {
+    const std::vector<Case> cases = {{false, false, true, true}, {false, true, false, true}, {false, true, true, false},
+                                     {true, false, true, true},  {true, true, false, true},  {true, true, true, false}};
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.left ? "left" : "right") + (c.otherHalf ? "" : ", other half wrong") +
+                                 (c.key ? "" : ", key unused") + (c.binoculars ? "" : ", no binoculars");
         ProgressManager::getInstance()->resetAllData();
         complete(TUTORIAL_SEEN);
-        if (c.otherHalf) InputLeft::currentPasswords = InputLeft::CORRECT_PASSWORDS;
+        if (c.otherHalf && c.left) InputRight::currentPasswords = RIGHT_ANSWER;
+        if (c.otherHalf && !c.left) InputLeft::currentPasswords = LEFT_ANSWER;
         if (c.key) useUp(KEY);
         if (c.binoculars) give(BINOCULARS);
-        InputRight* right = push(InputRight::create());
-        enter(right, InputRight::CORRECT_PASSWORDS);
+        ObjectLayer* half = c.left ? static_cast<ObjectLayer*>(push(InputLeft::create())) : push(InputRight::create());
+        if (c.left)
+            enter(half, LEFT_ANSWER);
+        else
+            enter(half, RIGHT_ANSWER);
         stepFor(1.0f);
-        EXPECT_FALSE(done(InputRight::CONDITION));
-        EXPECT_EQ(top(), right);
+        EXPECT_FALSE(done(InputRight::CONDITION)) << name;
+        EXPECT_EQ(top(), half) << name;
         pop();
     }
 }

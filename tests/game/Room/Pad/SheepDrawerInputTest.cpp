@@ -116,13 +116,32 @@ TEST_F(SheepDrawerInputTest, TheRightDialsWaitForTheBinocularsAndTheLaunch) {
 }
 
 TEST_F(SheepDrawerInputTest, SolvedAfterBothRainbowLocksItTakesTheBinocularsOutOfTheBar) {
-    seed({{ROCKET_LAUNCHED, RAINBOW_TOP, RAINBOW_BOTTOM}});
-    select(BINOCULARS);
-    SheepDrawerInput::currentFlags = SheepDrawerInput::CORRECT_FLAGS;
-    openPanel(1);
-    stepFor(0.35f);
-    EXPECT_TRUE(done(SheepDrawerInput::CONDITION));
-    EXPECT_TRUE(used(BINOCULARS));
+    struct Case {
+        const char* name;
+        std::vector<int> rainbowSolved;
+        bool binocularsTaken;
+    };
+    // With one rainbow lock still shut the binoculars have work left.
+    const std::vector<Case> cases = {{"both", {RAINBOW_TOP, RAINBOW_BOTTOM}, true},
+                                     {"top only", {RAINBOW_TOP}, false},
+                                     {"bottom only", {RAINBOW_BOTTOM}, false}};
+    for (const Case& c : cases) {
+        ProgressManager::getInstance()->resetAllData();
+        complete(TUTORIAL_SEEN);
+        complete(ROCKET_LAUNCHED);
+        seed({c.rainbowSolved});
+        select(BINOCULARS);
+        SheepDrawerInput::currentFlags = SheepDrawerInput::CORRECT_FLAGS;
+        openPanel(1);
+        stepFor(0.35f);
+        EXPECT_TRUE(done(SheepDrawerInput::CONDITION)) << c.name;
+        EXPECT_EQ(used(BINOCULARS), c.binocularsTaken) << c.name;
+        stepFor(1.05f);
+        ASSERT_EQ(stackSize(), 1u) << c.name;
+        // Past the solve's touch block, the bar emptied for the next case.
+        stepFor(1.0f);
+        bar()->removeItem(BINOCULARS, false);
+    }
 }
 
 TEST_F(SheepDrawerInputTest, APanelThatIsNotOneOfTheThreeIsRefusedWithALogLine) {
