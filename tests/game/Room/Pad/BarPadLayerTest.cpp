@@ -7,10 +7,12 @@
 
 namespace {
 
-// What a pad needs besides its answer, what it sounds like, and how long its
+// A pad's answer, what it needs besides, what it sounds like, and how long its
 // solve blocks input.
 template <class Pad>
-struct BarPad {
+struct BarPad;
+template <>
+struct BarPad<void> {
     static void meet() {}
     static constexpr bool NEEDS_MORE = false;
     static constexpr const char* SOUND = "vanity_btn.mp3";
@@ -19,10 +21,16 @@ struct BarPad {
 // The board's pad alone blocks for 3 s.
 template <>
 struct BarPad<BoardInput> : BarPad<void> {
+    static constexpr std::array<int32_t, 4> ANSWER = {3, 2, 1, 4};
     static constexpr float BLOCK = 3.0f;
 };
 template <>
+struct BarPad<SofaDrawerInput> : BarPad<void> {
+    static constexpr std::array<int32_t, 5> ANSWER = {2, 0, 2, 2, 1};
+};
+template <>
 struct BarPad<RangeInput> {
+    static constexpr std::array<int32_t, 5> ANSWER = {2, 0, 1, 0, 2};
     static void meet() { ItemManager::getInstance()->getItem(1001)->use(); }
     static constexpr bool NEEDS_MORE = true;
     static constexpr const char* SOUND = "dial.m4a";
@@ -30,6 +38,7 @@ struct BarPad<RangeInput> {
 };
 template <>
 struct BarPad<RainbowDrawerTopInput> {
+    static constexpr std::array<int32_t, 5> ANSWER = {1, 3, 3, 1, 3};
     static void meet() {
         ItemManager::getInstance()->getItem(1018)->obtainItem();
         ProgressManager::getInstance()->getCondition(2032)->complate();
@@ -60,8 +69,9 @@ protected:
     // Every bar tapped round to its position of the answer.
     void enterAnswer(const Pad* pad) {
         const int positions = Pad::LAST_POSITION - Pad::FIRST_POSITION + 1;
-        for (size_t n = 0; n < Pad::CORRECT_BAR_LIST.size(); ++n) {
-            const int taps = (Pad::CORRECT_BAR_LIST[n] - Pad::currentBarList[n] + positions) % positions;
+        const auto& answer = BarPad<Pad>::ANSWER;
+        for (size_t n = 0; n < answer.size(); ++n) {
+            const int taps = (answer[n] - Pad::currentBarList[n] + positions) % positions;
             tapBar(pad, static_cast<int>(n) + 1, taps);
         }
     }
@@ -112,7 +122,7 @@ TYPED_TEST(BarPadLayerTest, EnteredBarsOutliveThePad) {
 TYPED_TEST(BarPadLayerTest, TheAnswerOpensTheLockOnceItsRequirementsHoldAndBlocksForItsTime) {
     TypeParam* pad = this->pushPad();
     this->enterAnswer(pad);
-    EXPECT_EQ(TypeParam::currentBarList, TypeParam::CORRECT_BAR_LIST);
+    EXPECT_EQ(TypeParam::currentBarList, BarPad<TypeParam>::ANSWER);
     if (BarPad<TypeParam>::NEEDS_MORE) {
         this->stepFor(1.0f);
         EXPECT_FALSE(this->done(TypeParam::CONDITION));
@@ -126,7 +136,7 @@ TYPED_TEST(BarPadLayerTest, TheAnswerOpensTheLockOnceItsRequirementsHoldAndBlock
     EXPECT_TRUE(this->done(TypeParam::CONDITION));
     // Solved: the bars no longer move, and the pad goes 1 s later.
     this->tapBar(pad, 1);
-    EXPECT_EQ(TypeParam::currentBarList, TypeParam::CORRECT_BAR_LIST);
+    EXPECT_EQ(TypeParam::currentBarList, BarPad<TypeParam>::ANSWER);
     this->stepFor(1.05f);
     EXPECT_EQ(this->stackSize(), 1u);
     this->stepFor(BarPad<TypeParam>::BLOCK - 1.05f - 0.1f);

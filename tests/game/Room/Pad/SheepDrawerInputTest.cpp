@@ -12,6 +12,8 @@ constexpr int BINOCULARS = 1018;
 constexpr int ROCKET_LAUNCHED = 2032;
 constexpr int RAINBOW_TOP = 2025;
 constexpr int RAINBOW_BOTTOM = 2023;
+// The three panels' dials, left and right, as the flags on the wall show them.
+constexpr SheepDrawerInput::Flags ANSWER = {{{1, 1}, {3, 3}, {1, 6}}};
 
 class SheepDrawerInputTest : public CornerTest {
 protected:
@@ -36,7 +38,7 @@ protected:
             const int last = SheepDrawerInput::pictureCount(dial);
             const auto index = static_cast<size_t>(dial - 1);
             const int from = SheepDrawerInput::currentFlags[static_cast<size_t>(panel)][index];
-            const int to = SheepDrawerInput::CORRECT_FLAGS[static_cast<size_t>(panel)][index];
+            const int to = ANSWER[static_cast<size_t>(panel)][index];
             for (int t = 0; t < (to - from + last) % last; ++t) tapPart(pad, std::to_string(dial));
         }
     }
@@ -99,7 +101,7 @@ TEST_F(SheepDrawerInputTest, OnlyAllThreePanelsRightSolveItOnThePadThatCompletes
 }
 
 TEST_F(SheepDrawerInputTest, TheRightDialsWaitForTheBinocularsAndTheLaunch) {
-    SheepDrawerInput::currentFlags = SheepDrawerInput::CORRECT_FLAGS;
+    SheepDrawerInput::currentFlags = ANSWER;
     openPanel(0);
     stepFor(0.5f);
     EXPECT_FALSE(done(SheepDrawerInput::CONDITION));
@@ -131,7 +133,7 @@ TEST_F(SheepDrawerInputTest, SolvedAfterBothRainbowLocksItTakesTheBinocularsOutO
         complete(ROCKET_LAUNCHED);
         seed({c.rainbowSolved});
         select(BINOCULARS);
-        SheepDrawerInput::currentFlags = SheepDrawerInput::CORRECT_FLAGS;
+        SheepDrawerInput::currentFlags = ANSWER;
         openPanel(1);
         stepFor(0.35f);
         EXPECT_TRUE(done(SheepDrawerInput::CONDITION)) << c.name;

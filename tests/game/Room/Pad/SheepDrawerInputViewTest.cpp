@@ -37,7 +37,7 @@ TEST_F(SheepDrawerInputViewTest, ThePanelsShowTheDialsAsSetAndFollowAPadLeftWith
 TEST_F(SheepDrawerInputViewTest, OnceSolvedThePanelsShowTheAnswerAndOpenNothing) {
     complete(SheepDrawerInput::CONDITION);
     auto* view = push(SheepDrawerInputView::create());
-    EXPECT_EQ(shown(view), SheepDrawerInput::CORRECT_FLAGS);
+    EXPECT_EQ(shown(view), (SheepDrawerInput::Flags{{{1, 1}, {3, 3}, {1, 6}}}));
     tapPart(view, "1");
     EXPECT_EQ(top(), view);
 }
