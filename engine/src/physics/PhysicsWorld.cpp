@@ -196,7 +196,8 @@ void PhysicsWorld::markPending(PhysicsBody* body) {
 // ---- stepping
 
 void PhysicsWorld::step(float dt) {
-    if (!(dt > 0.0f) || !(_speed > 0.0f) || !std::isfinite(dt)) return;
+    // Most scenes have a world and no body in it: nothing there could change.
+    if (_bodies.empty() || !(dt > 0.0f) || !(_speed > 0.0f) || !std::isfinite(dt)) return;
     followNodes();
     const float simulated = dt * _speed;
     const int subSteps = std::min(kMaxSubSteps, std::max(1, static_cast<int>(std::ceil(simulated / MAX_SUB_STEP - 1e-4f))));
