@@ -171,6 +171,24 @@ TEST_F(PhysicsContactTest, ABeginHandlerAnsweringFalseLetsTheBodiesPassUntilThey
     EXPECT_EQ(events.count(Code::SEPARATE), 1u);
 }
 
+// The refusal holds with no pre-solve handler to hear the pair, and is the
+// refused pair's alone: the next ball to land is caught.
+TEST_F(PhysicsContactTest, ARefusalHoldsWithABeginHandlerAloneAndOnlyForItsPair) {
+    addFloor(100);
+    Node* first = addWatchedBall(Vec2(320, 300));
+    int begins = 0;
+    auto* listener = engine::EventListenerPhysicsContact::create();
+    listener->onContactBegin = [&](PhysicsContact&) { return ++begins > 1; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    stepFor(2.0f);
+    EXPECT_LT(first->getPositionY(), 0.0f);
+
+    Node* second = addWatchedBall(Vec2(100, 300));
+    stepFor(2.0f);
+    EXPECT_NEAR(second->getPositionY(), 110.0f, 0.5f);
+    EXPECT_EQ(begins, 2);
+}
+
 TEST_F(PhysicsContactTest, BodiesTakenAwayInsideBeginHandlersLeaveTheWorldWhenTheStepEnds) {
     struct Case {
         const char* name;
