@@ -1,12 +1,15 @@
 // Drawing cost of the busiest screen: the play screen in the room with the menu
 // open over it (the veil, twelve buttons with titles, the header, the bar and
 // the footer beneath), drawn off-screen once per iteration at the design size.
-// The frame budget is 16.7 ms; the ratio is printed and must stay under 1.
+// Budget: the 16.7 ms of a frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+
+#include "BenchFolder.h"
+#include "Budget.h"
 
 #include "Platform/GameApplication.h"
 #include "engine/Application.h"
@@ -68,43 +71,29 @@ GameApplication* openMenuOnThePlayScreen(const fs::path& save) {
 }
 
 void BM_DrawBusiestScreen(benchmark::State& state) {
-    const fs::path save = fs::temp_directory_path() / "escape-draw-bench";
-    GameApplication* game = openMenuOnThePlayScreen(save);
+    BenchFolder save;
+    GameApplication* game = openMenuOnThePlayScreen(save.path());
     Canvas canvas(640, 1136);
     SceneRenderer::drawFrame(canvas);  // pictures decoded once, as a running game has them
+    const double start = bench::threadMicros();
     for (auto _ : state) {
         SceneRenderer::drawFrame(canvas);
         benchmark::DoNotOptimize(canvas.image().bytes().data());
     }
-    state.counters["frame_ms"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate |
-                                                                                  benchmark::Counter::kInvert);
+    const double ms = (bench::threadMicros() - start) / 1e3 / static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = ms;
+    bench::figure("busiest screen drawn", ms, FRAME_BUDGET_MS, "ms");
     Application::getInstance()->setDelegate(nullptr);
     delete game;
-    fs::remove_all(save);
 }
-BENCHMARK(BM_DrawBusiestScreen)->Unit(benchmark::kMillisecond);
-
-// Prints the frame time against the budget after the run.
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const double ms = run.GetAdjustedRealTime();
-            worst = std::max(worst, ms / FRAME_BUDGET_MS);
-            std::printf("%s: %.2f ms a frame, %.0f%% of the 16.7 ms budget\n", run.benchmark_name().c_str(), ms,
-                        100.0 * ms / FRAME_BUDGET_MS);
-        }
-    }
-    double worst = 0.0;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.worst < 1.0 ? 0 : 1;
+    bench::Run run(argc, argv);
+    // One run: the game launches once a process.
+    benchmark::RegisterBenchmark("BM_DrawBusiestScreen", BM_DrawBusiestScreen)
+        ->Iterations(bench::rounds(300, 2))
+        ->Unit(benchmark::kMillisecond);
+    return run.finish();
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "Budget.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -92,8 +93,5 @@ BENCHMARK(BM_VisitInDrawingOrder);
 
 int main(int argc, char** argv) {
     setLogEcho(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Run(argc, argv).finish();
 }

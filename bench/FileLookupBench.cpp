@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "Budget.h"
 #include "Constants/Constants.h"
 #include "engine/FileUtils.h"
 
@@ -19,7 +20,7 @@ engine::FileUtils* freshLookups() {
     engine::FileUtils::destroyInstance();
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setResourceRoot(BenchFolder::resources());
-    for (const char* path : Constants::SearchPath::LIST) files->addSearchPath(path);
+    files->addSearchPaths(std::vector<std::string>(Constants::SearchPath::LIST.begin(), Constants::SearchPath::LIST.end()));
     return files;
 }
 
@@ -51,4 +52,4 @@ BENCHMARK(BM_FirstLookupOfEveryNameInThePack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Run(argc, argv).finish(); }

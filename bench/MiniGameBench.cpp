@@ -1,12 +1,13 @@
 // One frame of the tap-to-walk game in play on the play screen: the walker, the
 // floor and ten objects falling under the world's gravity at a third of real
 // time, landing on the floor or the walker, fading and making way for new ones.
-// Budget: the busiest frame well under 1 % of the 16.7 ms a frame has.
+// Budget: the busiest frame within 1 % of the 16.7 ms a frame has, in this
+// thread's processor time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
+#include "Budget.h"
 #include "SixItemSave.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
@@ -20,15 +21,7 @@
 namespace {
 
 constexpr int kFalling = 10;
-constexpr double kFrameBudgetUs = 1e6 / 60.0;
-
-// This thread's processor time: a frame's own cost, not the time the machine gave
-// to other programs meanwhile.
-double threadMicros() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
+constexpr double kFrameBudgetUs = 1e6 / 60.0 / 100.0;
 
 // Objects fall ahead of the walker; spread them over the road.
 void keepFalling(SecondGameLayer* game) {
@@ -60,9 +53,9 @@ void BM_TapToWalkFrameWithFallingObjects(benchmark::State& state) {
         state.PauseTiming();
         keepFalling(game);
         state.ResumeTiming();
-        const double start = threadMicros();
+        const double start = bench::threadMicros();
         director->step();
-        const double us = threadMicros() - start;
+        const double us = bench::stepMicros(start, bench::threadMicros());
         if (us > busiest) busiestFrame = frame;
         ++frame;
         busiest = std::max(busiest, us);
@@ -71,10 +64,15 @@ void BM_TapToWalkFrameWithFallingObjects(benchmark::State& state) {
     state.counters["busiest_us"] = busiest;
     state.counters["busiest_frame"] = static_cast<double>(busiestFrame);
     state.counters["mean_us"] = total / static_cast<double>(state.iterations());
-    state.counters["busiest_share_%"] = 100.0 * busiest / kFrameBudgetUs;
+    bench::figure("tap-to-walk frame with ten falling objects, busiest", busiest, kFrameBudgetUs, "us");
 }
-BENCHMARK(BM_TapToWalkFrameWithFallingObjects)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::Run run(argc, argv);
+    benchmark::RegisterBenchmark("BM_TapToWalkFrameWithFallingObjects", BM_TapToWalkFrameWithFallingObjects)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(bench::rounds(3000, 100));
+    return run.finish();
+}

@@ -1,15 +1,16 @@
 // 100 bodies falling into a box, stepped at 60 Hz through our physics layer
-// (nodes following bodies, masks, contact plumbing) and, in the same run, the
-// same world stepped by Box2D directly. Our layer must stay within 1.2 times
-// of raw Box2D; the paired runs measure that, and the program fails when it does not.
+// (nodes following bodies, masks, contact plumbing) and, in the same rounds, the
+// same world stepped by Box2D directly, with and without contact events (a begin
+// and a post-solve handler on every contact, as the game listens). Budget: our
+// layer within 1.05 times raw Box2D, the median of rounds that time both worlds
+// one after the other in this thread's processor time, the order swapped each round.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "Budget.h"
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -24,7 +25,7 @@ constexpr int kFrames = 120;  // two seconds: the fall, the landing, the pile
 constexpr float kDt = 1.0f / 60.0f;
 constexpr float kPtm = engine::PhysicsWorld::PTM_RATIO;
 constexpr float kGravity = -980.0f;
-constexpr float kLimit = 1.2f;
+constexpr double kRatioBudget = 1.05;
 const engine::PhysicsMaterial kMaterial(1.0f, 0.1f, 0.5f);
 
 // Where body i starts and whether it is a ball or a crate (20 points across).
@@ -40,6 +41,7 @@ struct OurWorld {
     engine::Scene* scene = nullptr;
     engine::PhysicsWorld* world = nullptr;
     int begun = 0;
+    int solved = 0;
 
     explicit OurWorld(bool contactEvents) {
         scene = engine::Scene::createWithPhysics();
@@ -65,24 +67,30 @@ struct OurWorld {
                 ++begun;
                 return true;
             };
+            listener->onContactPostSolve = [this](engine::PhysicsContact&, const engine::PhysicsContactPostSolve&) {
+                ++solved;
+            };
             engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                         scene);
         }
     }
     ~OurWorld() { engine::Director::reset(); }
     int begins() const { return begun; }
+    int postSolves() const { return solved; }
 };
 
 // ---- Box2D alone, built the same way
 
-struct BeginCounter : b2ContactListener {
+struct ContactCounter : b2ContactListener {
     int begins = 0;
+    int postSolves = 0;
     void BeginContact(b2Contact*) override { ++begins; }
+    void PostSolve(b2Contact*, const b2ContactImpulse*) override { ++postSolves; }
 };
 
 struct RawWorld {
     b2World world{b2Vec2(0.0f, kGravity / kPtm)};
-    BeginCounter counter;
+    ContactCounter counter;
 
     explicit RawWorld(bool contactEvents) {
         if (contactEvents) world.SetContactListener(&counter);
@@ -119,6 +127,7 @@ struct RawWorld {
         }
     }
     int begins() const { return counter.begins; }
+    int postSolves() const { return counter.postSolves; }
 };
 
 // ---- the runs: each iteration builds a world (untimed) and steps it kFrames times
@@ -158,20 +167,20 @@ void BM_OurLayerWithContactEvents(benchmark::State& state) {
     run<OurWorld>(state, true, [](OurWorld& w) { w.world->step(kDt); });
 }
 
-// The check: both worlds built for every iteration and stepped one after the
-// other, the order swapped each time, so load on a busy machine falls on both.
+// The check: both worlds built for every round and stepped one after the other,
+// the order swapped each time, so load on a busy machine falls on both.
 template <class OurStep>
-void paired(benchmark::State& state, bool contactEvents, OurStep ourStep) {
+void paired(benchmark::State& state, const std::string& figure, bool contactEvents, OurStep ourStep) {
     double ours = 0.0, raw = 0.0;
+    std::vector<double> ratios;
     bool oursFirst = false;
-    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         RawWorld rawWorld(contactEvents);
         OurWorld ourWorld(contactEvents);
         auto time = [](auto&& stepOnce) {
-            const Clock::time_point start = Clock::now();
+            const double start = bench::threadMicros();
             for (int f = 0; f < kFrames; ++f) stepOnce();
-            return std::chrono::duration<double>(Clock::now() - start).count();
+            return bench::stepMicros(start, bench::threadMicros());
         };
         auto stepRaw = [&] { return time([&] { rawWorld.world.Step(kDt, 8, 3); }); };
         auto stepOurs = [&] { return time([&] { ourStep(ourWorld); }); };
@@ -184,68 +193,50 @@ void paired(benchmark::State& state, bool contactEvents, OurStep ourStep) {
             o = stepOurs();
         }
         oursFirst = !oursFirst;
-        if (ourWorld.begins() != rawWorld.begins()) state.SkipWithError("the two worlds went different ways");
+        if (ourWorld.begins() != rawWorld.begins() || ourWorld.postSolves() != rawWorld.postSolves())
+            state.SkipWithError("the two worlds went different ways");
         ours += o;
         raw += r;
-        state.SetIterationTime(o);
+        ratios.push_back(o / r);
+        state.SetIterationTime(o / 1e6);
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["box2d_ms"] = raw / runs * 1e3;
-    state.counters["ours_ms"] = ours / runs * 1e3;
-    state.counters["ratio"] = raw > 0.0 ? ours / raw : 0.0;
+    state.counters["box2d_ms"] = raw / runs / 1e3;
+    state.counters["ours_ms"] = ours / runs / 1e3;
+    state.counters["ratio"] = bench::median(ratios);
+    bench::figure(figure, bench::median(ratios), kRatioBudget, "x");
 }
 
 void BM_Paired(benchmark::State& state) {
-    paired(state, false, [](OurWorld& w) { w.world->step(kDt); });
+    paired(state, "our physics layer / Box2D", false, [](OurWorld& w) { w.world->step(kDt); });
 }
 void BM_PairedThroughDirector(benchmark::State& state) {
-    paired(state, false, [](OurWorld&) { engine::Director::getInstance()->step(kDt); });
+    paired(state, "our physics layer stepped by the director / Box2D", false,
+           [](OurWorld&) { engine::Director::getInstance()->step(kDt); });
 }
 void BM_PairedWithContactEvents(benchmark::State& state) {
-    paired(state, true, [](OurWorld& w) { w.world->step(kDt); });
+    paired(state, "our physics layer / Box2D, with contact events", true, [](OurWorld& w) { w.world->step(kDt); });
 }
-
-#define PHYSICS_BENCH(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->MinTime(0.5)
-PHYSICS_BENCH(BM_Box2D);
-PHYSICS_BENCH(BM_OurLayer);
-PHYSICS_BENCH(BM_OurLayerThroughDirector);
-PHYSICS_BENCH(BM_Box2DWithContactEvents);
-PHYSICS_BENCH(BM_OurLayerWithContactEvents);
-PHYSICS_BENCH(BM_Paired)->UseManualTime()->MinTime(2.0);
-PHYSICS_BENCH(BM_PairedThroughDirector)->UseManualTime()->MinTime(2.0);
-PHYSICS_BENCH(BM_PairedWithContactEvents)->UseManualTime()->MinTime(2.0);
-
-// Keeps the ratios of the paired runs for main.
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ratios;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            auto ratio = r.counters.find("ratio");
-            if (!r.error_occurred && ratio != r.counters.end()) ratios[r.run_name.function_name] = ratio->second;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    bool ok = true;
-    std::printf("\n");
-    auto check = [&](const char* name, bool binding) {
-        auto it = recorder.ratios.find(name);
-        if (it == recorder.ratios.end()) return;
-        std::printf("%s: our layer / Box2D = %.3f (limit %.1f)%s\n", name, it->second, static_cast<double>(kLimit),
-                    binding ? "" : " [for information]");
-        if (binding && it->second > kLimit) ok = false;
+    bench::Run run(argc, argv);
+    using Bench = void (*)(benchmark::State&);
+    auto side = [](const char* name, Bench fn) {
+        benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->MinTime(bench::brief() ? 0.001 : 0.5);
     };
-    check("BM_Paired", true);
-    check("BM_PairedThroughDirector", true);
-    check("BM_PairedWithContactEvents", false);
-    if (!ok) std::printf("our physics layer is more than %.1f times slower than Box2D\n", static_cast<double>(kLimit));
-    return ok ? 0 : 1;
+    auto pair = [](const char* name, Bench fn) {
+        benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(
+            bench::rounds(300, 2));
+    };
+    side("BM_Box2D", BM_Box2D);
+    side("BM_OurLayer", BM_OurLayer);
+    side("BM_OurLayerThroughDirector", BM_OurLayerThroughDirector);
+    side("BM_Box2DWithContactEvents", BM_Box2DWithContactEvents);
+    side("BM_OurLayerWithContactEvents", BM_OurLayerWithContactEvents);
+    pair("BM_Paired", BM_Paired);
+    pair("BM_PairedThroughDirector", BM_PairedThroughDirector);
+    pair("BM_PairedWithContactEvents", BM_PairedWithContactEvents);
+    return run.finish();
 }

@@ -1,10 +1,12 @@
 #pragma once
-// A save for the benchmarks that run the game: six items held and the tutorial
-// seen, in a fresh writable folder, with the pack behind the 37 search paths.
+// Saves for the benchmarks that run the game: a fresh install, and six items held
+// with the tutorial seen, each in a fresh writable folder, with the pack behind
+// the 37 search paths.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "Constants/Constants.h"
 #include "engine/Application.h"
@@ -17,13 +19,36 @@ namespace {
 const int HELD[] = {1001, 1002, 1003, 1005, 1006, 1007};
 constexpr int TUTORIAL_SEEN = 2001;
 
-// A fresh writable folder holding the save, the pack behind the 37 search paths.
-class SixItemSave {
+// A fresh writable folder with nothing saved in it, as on a fresh install, the
+// pack behind the 37 search paths.
+class FreshInstall {
 public:
-    SixItemSave() {
+    FreshInstall() {
         engine::setLogEcho(false);
         std::string pattern = (std::filesystem::temp_directory_path() / "escape-bench-XXXXXX").string();
         _path = mkdtemp(pattern.data()) ? pattern : std::string();
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setWritablePath(_path);
+        files->setResourceRoot((std::filesystem::path(__FILE__).parent_path().parent_path() / "Resources").string());
+        files->setSearchPaths(std::vector<std::string>(Constants::SearchPath::LIST.begin(), Constants::SearchPath::LIST.end()));
+        engine::Application::getInstance()->setCurrentLanguage(engine::LanguageType::ENGLISH);
+    }
+    ~FreshInstall() {
+        engine::Director::reset();
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    FreshInstall(const FreshInstall&) = delete;
+    FreshInstall& operator=(const FreshInstall&) = delete;
+
+protected:
+    std::string _path;
+};
+
+// The same folder holding the save.
+class SixItemSave : public FreshInstall {
+public:
+    SixItemSave() {
         std::ofstream items(_path + "/Item.csv", std::ios::binary);
         items << "id,isGet,isUse";
         for (int id = 1001; id <= 1108; ++id) {
@@ -35,22 +60,7 @@ public:
         conditions << "id,isComplate";
         for (int id = 2001; id <= 2106; ++id) conditions << "\n" << id << "," << (id == TUTORIAL_SEEN);
         std::ofstream(_path + "/settings.json") << R"({"bgm": "100", "initialSetting": "true", "line": "true", "se": "100"})";
-
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setWritablePath(_path);
-        files->setResourceRoot((std::filesystem::path(__FILE__).parent_path().parent_path() / "Resources").string());
-        files->setSearchPaths({});
-        for (const char* path : Constants::SearchPath::LIST) files->addSearchPath(path);
-        engine::Application::getInstance()->setCurrentLanguage(engine::LanguageType::ENGLISH);
     }
-    ~SixItemSave() {
-        engine::Director::reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-
-private:
-    std::string _path;
 };
 
 }  // namespace

@@ -1,71 +1,65 @@
 // The whole game against its budgets: the walkthrough played by the driver in a
-// process of its own (its processor time, budget 3 s, and its peak memory, budget
-// 512 MB), and a frame of the play screen in play with six items held (budget 1 %
-// of the 16.7 ms frame). Each figure is printed with its ratio to the budget.
+// process of its own, its processor time (budget 1 s) and the peak memory of the
+// game without the driver's JVM (budget 50 MB, of 10^6 bytes), played by the same
+// driver built without its Java host; and a step of the play screen in play with
+// six items held (budget 1 % of the 16.7 ms frame).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <string>
+#include <vector>
 
+#include "Budget.h"
+#include "ChildProcess.h"
 #include "SixItemSave.h"
 #include "Manager/SceneManager.h"
 #include "engine/Director.h"
 
-#ifndef ESCAPE_PLAY_PATH
-#error "ESCAPE_PLAY_PATH must name the escape-play program"
+#if !defined(ESCAPE_PLAY_PATH) || !defined(ESCAPE_PLAY_WITHOUT_JVM_PATH)
+#error "ESCAPE_PLAY_PATH and ESCAPE_PLAY_WITHOUT_JVM_PATH must name the escape-play programs"
 #endif
 
 namespace {
 
-constexpr double kWalkthroughCpuBudgetS = 3.0;
-constexpr double kWalkthroughMemoryBudgetMB = 512.0;
+constexpr double kWalkthroughCpuBudgetS = 1.0;
+constexpr double kMemoryBudgetMB = 50.0;
+constexpr double kBytesPerMB = 1e6;
 constexpr double kStepBudgetUs = 1e6 / 60.0 / 100.0;
 
-double threadMicros() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
+const std::string kScript = ESCAPE_RESOURCE_ROOT "/walkthrough.txt";
 
-// Plays the script in a child process; its processor time and peak memory.
-bool playScript(const std::string& script, double& cpuSeconds, double& peakMB) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
-        dup2(fileno(stdout), STDERR_FILENO);
-        execl(ESCAPE_PLAY_PATH, ESCAPE_PLAY_PATH, script.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-    cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    peakMB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    return true;
-}
-
-void BM_Walkthrough(benchmark::State& state) {
-    const std::string script = ESCAPE_RESOURCE_ROOT "/walkthrough.txt";
-    double cpu = 0, peak = 0, worstCpu = 0, worstPeak = 0;
+// Each round plays the walkthrough once; the figure is the median round.
+void BM_WalkthroughProcessorTime(benchmark::State& state) {
+    std::vector<double> cpu;
+    double peak = 0.0;
     for (auto _ : state) {
-        if (!playScript(script, cpu, peak)) {
+        const bench::ChildRun run = bench::runChild({ESCAPE_PLAY_PATH, kScript});
+        if (!run.passed) {
             state.SkipWithError("the walkthrough did not pass");
             return;
         }
-        worstCpu = std::max(worstCpu, cpu);
-        worstPeak = std::max(worstPeak, peak);
+        cpu.push_back(run.cpuSeconds);
+        peak = std::max(peak, run.peakBytes);
+        state.SetIterationTime(run.cpuSeconds);
     }
-    state.counters["cpu_s"] = worstCpu;
-    state.counters["cpu_ratio"] = worstCpu / kWalkthroughCpuBudgetS;
-    state.counters["peak_MB"] = worstPeak;
-    state.counters["memory_ratio"] = worstPeak / kWalkthroughMemoryBudgetMB;
+    state.counters["peak_MB_with_the_JVM"] = peak / kBytesPerMB;
+    bench::figure("walkthrough processor time", bench::median(cpu), kWalkthroughCpuBudgetS, "s");
 }
-BENCHMARK(BM_Walkthrough)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_WalkthroughPeakMemoryWithoutTheJvm(benchmark::State& state) {
+    std::vector<double> peaks;
+    for (auto _ : state) {
+        const bench::ChildRun run = bench::runChild({ESCAPE_PLAY_WITHOUT_JVM_PATH, kScript});
+        if (!run.passed) {
+            state.SkipWithError("the walkthrough did not pass without the JVM");
+            return;
+        }
+        peaks.push_back(run.peakBytes / kBytesPerMB);
+    }
+    state.counters["peak_MB"] = bench::median(peaks);
+    bench::figure("walkthrough peak memory without the JVM (1 MB = 10^6 bytes)", bench::median(peaks),
+                  kMemoryBudgetMB, "MB");
+}
 
 void BM_PlayScreenStep(benchmark::State& state) {
     SixItemSave save;
@@ -75,20 +69,34 @@ void BM_PlayScreenStep(benchmark::State& state) {
 
     double busiest = 0.0, total = 0.0;
     for (auto _ : state) {
-        const double start = threadMicros();
+        const double start = bench::threadMicros();
         director->step();
-        const double us = threadMicros() - start;
+        const double us = bench::stepMicros(start, bench::threadMicros());
         busiest = std::max(busiest, us);
         total += us;
     }
     const double mean = total / static_cast<double>(state.iterations());
     state.counters["mean_us"] = mean;
-    state.counters["mean_ratio"] = mean / kStepBudgetUs;
     state.counters["busiest_us"] = busiest;
-    state.counters["busiest_ratio"] = busiest / kStepBudgetUs;
+    state.counters["timer_us"] = bench::timerCostMicros();
+    bench::figure("play-screen step, mean", mean, kStepBudgetUs, "us");
+    bench::figure("play-screen step, busiest", busiest, kStepBudgetUs, "us");
 }
-BENCHMARK(BM_PlayScreenStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::Run run(argc, argv);
+    benchmark::RegisterBenchmark("BM_WalkthroughProcessorTime", BM_WalkthroughProcessorTime)
+        ->Iterations(bench::rounds(5))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_WalkthroughPeakMemoryWithoutTheJvm", BM_WalkthroughPeakMemoryWithoutTheJvm)
+        ->Iterations(bench::rounds(3))
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PlayScreenStep", BM_PlayScreenStep)
+        ->Iterations(bench::rounds(3000, 100))
+        ->Unit(benchmark::kMicrosecond);
+    return run.finish();
+}

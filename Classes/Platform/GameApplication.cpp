@@ -42,11 +42,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Application::getInstance()->setKeepScreenOn(false);
     director->setAnimationInterval(FRAME_INTERVAL);
 
-    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::vector<std::string> searchPaths;
     for (const char* path : Constants::SearchPath::LIST) {
         engine::log("%s", path);
-        files->addSearchPath(path);
+        searchPaths.emplace_back(path);
     }
+    engine::FileUtils::getInstance()->addSearchPaths(searchPaths);
 
     TextureManager::getInstance();
     director->runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));

@@ -299,6 +299,11 @@ void FileUtils::addSearchPath(const std::string& path) {
     forgetLookups();
 }
 
+void FileUtils::addSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths.insert(_searchPaths.end(), paths.begin(), paths.end());
+    forgetLookups();
+}
+
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     _searchPaths = paths;
     forgetLookups();

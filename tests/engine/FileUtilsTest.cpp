@@ -87,6 +87,27 @@ TEST_F(FileUtilsTest, FirstSearchPathHoldingTheFileWinsAndDuplicatesAreKept) {
     EXPECT_EQ(fu->fullPathForFilename("both.txt"), dir.file("res/b/both.txt"));
 }
 
+// A list added at once lands after the paths already there, in its order, its
+// repeats kept, and is searched as if added one by one.
+TEST_F(FileUtilsTest, AListOfSearchPathsAddedAtOnceGoesAtTheEndInOrderWithItsRepeats) {
+    put(dir.file("res/a/both.txt"), "a");
+    put(dir.file("res/b/both.txt"), "b");
+    put(dir.file("res/c/late.txt"), "c");
+    fu->addSearchPath("res/b");
+    EXPECT_EQ(fu->fullPathForFilename("late.txt"), "") << "a miss, remembered";
+
+    fu->addSearchPaths({"res/a", "res/c", "res/a"});
+    EXPECT_EQ(fu->getSearchPaths(), (std::vector<std::string>{"res/b", "res/a", "res/c", "res/a"}));
+    EXPECT_EQ(fu->fullPathForFilename("both.txt"), dir.file("res/b/both.txt")) << "the earlier path still wins";
+    EXPECT_EQ(fu->fullPathForFilename("late.txt"), dir.file("res/c/late.txt")) << "the miss forgotten";
+    std::vector<std::string> folders = fu->getSearchFolders(nullptr);
+    EXPECT_EQ(folders.size(), 4u);
+    EXPECT_EQ(folders.back(), dir.file("res/a"));
+
+    fu->addSearchPaths({});
+    EXPECT_EQ(fu->getSearchPaths().size(), 4u);
+}
+
 // Each folder is listed once and each name's answer remembered: the answer holds
 // until something it depends on changes.
 TEST_F(FileUtilsTest, LookupsAreRememberedUntilThePathsOrTheFileChange) {

@@ -78,6 +78,49 @@ TEST_F(PhysicsContactTest, PostSolveReportsTheImpulseThatHoldsARestingBall) {
     EXPECT_NEAR(last.normalImpulse, weight / 60.0f, weight / 60.0f * 0.05f);
 }
 
+// Points are worked out for the event a handler asks in, whichever events before
+// it did not ask: a ball rolling along the floor touches it under its centre.
+TEST_F(PhysicsContactTest, ContactDataAskedForInAnyEventIsWhereTheBodiesTouchThen) {
+    addFloor(100);
+    PhysicsBody* ball = addWatchedBall(Vec2(100, 110))->getPhysicsBody();
+    ball->setVelocity(Vec2(300, 0));
+    struct Asked {
+        Code code;
+        engine::PhysicsContactData data;
+        Vec2 centre;
+    };
+    std::vector<Asked> asked;
+    int heard = 0;
+    // A pre- and a post-solve a step: every third event asks, so each kind asks
+    // after events that did not.
+    auto hear = [&](PhysicsContact& c) {
+        if (heard++ % 3 == 0) asked.push_back({c.getEventCode(), c.getContactData(), ball->getPosition()});
+    };
+    auto* listener = engine::EventListenerPhysicsContact::create();
+    listener->onContactPreSolve = [&](PhysicsContact& c, engine::PhysicsContactPreSolve&) {
+        hear(c);
+        return true;
+    };
+    listener->onContactPostSolve = [&](PhysicsContact& c, const engine::PhysicsContactPostSolve&) { hear(c); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    stepFor(1.0f);
+
+    ASSERT_GT(asked.size(), 30u);
+    EXPECT_GT(asked.back().centre.x, 250.0f) << "the ball rolled";
+    size_t pre = 0;
+    for (const Asked& a : asked) {
+        ASSERT_EQ(a.data.count, 1);
+        // The points are taken before the solver moves the ball, up to 5 points a step.
+        const float slack = a.code == Code::PRESOLVE ? 0.5f : 6.0f;
+        EXPECT_NEAR(a.data.points[0].x, a.centre.x, slack);
+        EXPECT_NEAR(a.data.points[0].y, 100.0f, 1.0f);
+        EXPECT_NEAR(std::fabs(a.data.normal.y), 1.0f, 1e-3f);
+        pre += a.code == Code::PRESOLVE ? 1 : 0;
+    }
+    EXPECT_GT(pre, 10u);
+    EXPECT_GT(asked.size() - pre, 10u);
+}
+
 TEST_F(PhysicsContactTest, MasksDecideWhetherBodiesMeetAndWhetherTheyReport) {
     struct Case {
         const char* name;
@@ -126,6 +169,24 @@ TEST_F(PhysicsContactTest, ABeginHandlerAnsweringFalseLetsTheBodiesPassUntilThey
     EXPECT_EQ(events.count(Code::PRESOLVE), 0u);
     EXPECT_EQ(events.count(Code::POSTSOLVE), 0u);
     EXPECT_EQ(events.count(Code::SEPARATE), 1u);
+}
+
+// The refusal holds with no pre-solve handler to hear the pair, and is the
+// refused pair's alone: the next ball to land is caught.
+TEST_F(PhysicsContactTest, ARefusalHoldsWithABeginHandlerAloneAndOnlyForItsPair) {
+    addFloor(100);
+    Node* first = addWatchedBall(Vec2(320, 300));
+    int begins = 0;
+    auto* listener = engine::EventListenerPhysicsContact::create();
+    listener->onContactBegin = [&](PhysicsContact&) { return ++begins > 1; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    stepFor(2.0f);
+    EXPECT_LT(first->getPositionY(), 0.0f);
+
+    Node* second = addWatchedBall(Vec2(100, 300));
+    stepFor(2.0f);
+    EXPECT_NEAR(second->getPositionY(), 110.0f, 0.5f);
+    EXPECT_EQ(begins, 2);
 }
 
 TEST_F(PhysicsContactTest, BodiesTakenAwayInsideBeginHandlersLeaveTheWorldWhenTheStepEnds) {

@@ -127,6 +127,28 @@ TEST_F(PhysicsWorldTest, ABodyIsSimulatedOnlyWhileItsNodeIsInTheRunningPhysicsSc
     EXPECT_NEAR(body->getVelocity().y, -98.0f * 0.5f, 0.01f);
 }
 
+// A world with no body steps nothing: a body that joins after a long wait starts
+// from rest as in a new world, and a world emptied steps again once it is not.
+TEST_F(PhysicsWorldTest, AWorldWithNoBodyStandsStillUntilABodyJoins) {
+    Node* plain = Node::create();
+    plain->setPosition(320, 800);
+    scene->addChild(plain);
+    world->setGravity(Vec2(0, -980));
+    stepFor(2.0f);
+    EXPECT_EQ(plain->getPosition(), Vec2(320, 800));
+
+    Node* ball = addBall(Vec2(320, 1000));
+    stepFor(1.0f);
+    EXPECT_NEAR(ball->getPositionY(), 1000.0f - fallen(980.0f, 1.0f / 60.0f, 60), 0.5f);
+
+    ball->removeFromParent();
+    stepFor(1.0f);
+    Node* again = addBall(Vec2(100, 1000));
+    stepFor(0.5f);
+    EXPECT_NEAR(again->getPositionY(), 1000.0f - fallen(980.0f, 1.0f / 60.0f, 30), 0.5f);
+    EXPECT_EQ(plain->getPosition(), Vec2(320, 800));
+}
+
 TEST_F(PhysicsWorldTest, ABodyInASceneWithoutPhysicsStaysPut) {
     Scene* plain = Scene::create();
     director()->replaceScene(plain);

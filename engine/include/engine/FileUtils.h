@@ -24,6 +24,9 @@ public:
 
     // Appends as given; duplicates are kept and the first folder holding a file wins.
     void addSearchPath(const std::string& path);
+    // The same for a whole list, in its order: the folders are worked out once,
+    // where a call per path would work them all out again each time.
+    void addSearchPaths(const std::vector<std::string>& paths);
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
 

@@ -39,8 +39,10 @@ public:
     Node* getNodeA() const;
     Node* getNodeB() const;
     EventCode getEventCode() const { return _code; }
-    // Read when the event is raised; empty for a separation.
-    const PhysicsContactData& getContactData() const { return _data; }
+    // Where they touch, worked out the first time it is asked for in the event:
+    // the solver raises events for every contact on every step, and most
+    // handlers never ask. Empty for a separation.
+    const PhysicsContactData& getContactData() const;
 
 private:
     friend class PhysicsWorld;
@@ -51,7 +53,8 @@ private:
     PhysicsShape* _shapeB;
     b2Contact* _contact;
     EventCode _code = EventCode::NONE;
-    PhysicsContactData _data;
+    mutable PhysicsContactData _data;
+    mutable bool _dataAsked = false;  // worked out for this event
     bool _begun = false;     // the begin event was raised
     bool _rejected = false;  // a begin handler said no: no collision until they part
 };

@@ -107,6 +107,7 @@ private:
     std::vector<DeadFixtures> _deadFixtures;
 
     std::unordered_map<b2Contact*, PhysicsContact*> _contacts;  // owned; pairs that raise events
+    int _rejectedContacts = 0;                  // of those, the ones a begin handler refused
     std::vector<EventListener*> _listeners;     // retained for one Box2D step
     bool _listenersTaken = false;
 };

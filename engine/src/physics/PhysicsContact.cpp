@@ -27,12 +27,18 @@ void PhysicsContact::prepare(EventCode code) {
     Event::operator=(Event(Type::PHYSICS_CONTACT));
     _code = code;
     _data = PhysicsContactData();
-    if (code == EventCode::SEPARATE) return;
+    _dataAsked = code == EventCode::SEPARATE;
+}
+
+const PhysicsContactData& PhysicsContact::getContactData() const {
+    if (_dataAsked) return _data;
+    _dataAsked = true;
     b2WorldManifold manifold;
     _contact->GetWorldManifold(&manifold);
     _data.count = std::min(_contact->GetManifold()->pointCount, PhysicsContactData::POINT_MAX);
     for (int i = 0; i < _data.count; ++i) _data.points[i] = physics::toPoints(manifold.points[i]);
     _data.normal = Vec2(manifold.normal.x, manifold.normal.y);
+    return _data;
 }
 
 float PhysicsContactPreSolve::getRestitution() const { return _contact->GetRestitution(); }

@@ -196,7 +196,8 @@ void PhysicsWorld::markPending(PhysicsBody* body) {
 // ---- stepping
 
 void PhysicsWorld::step(float dt) {
-    if (!(dt > 0.0f) || !(_speed > 0.0f) || !std::isfinite(dt)) return;
+    // Most scenes have a world and no body in it: nothing there could change.
+    if (_bodies.empty() || !(dt > 0.0f) || !(_speed > 0.0f) || !std::isfinite(dt)) return;
     followNodes();
     const float simulated = dt * _speed;
     const int subSteps = std::min(kMaxSubSteps, std::max(1, static_cast<int>(std::ceil(simulated / MAX_SUB_STEP - 1e-4f))));
@@ -348,12 +349,20 @@ void forEachHandler(const std::vector<EventListener*>& listeners, PhysicsContact
     for (EventListener* l : listeners) {
         if (!l->isRegistered() || !l->isEnabled()) continue;
         auto* listener = static_cast<EventListenerPhysicsContact*>(l);
+        if (!(listener->*member)) continue;
         const Handler handler = listener->*member;
-        if (!handler) continue;
         contact.setCurrentTarget(l->getAssociatedNode());
         call(handler);
         if (contact.isStopped()) break;
     }
+}
+
+// Whether any listener able to hear it has a handler for it.
+template <class Handler>
+bool anyHandler(const std::vector<EventListener*>& listeners, Handler EventListenerPhysicsContact::*member) {
+    for (EventListener* l : listeners)
+        if (l->isRegistered() && l->isEnabled() && static_cast<EventListenerPhysicsContact*>(l)->*member) return true;
+    return false;
 }
 
 }  // namespace
@@ -376,6 +385,7 @@ void PhysicsWorld::beginContact(b2Contact* c) {
                        if (!handler(*contact)) proceed = false;
                    });
     contact->_rejected = !proceed;
+    if (!proceed) ++_rejectedContacts;
 }
 
 void PhysicsWorld::endContact(b2Contact* c) {
@@ -383,6 +393,7 @@ void PhysicsWorld::endContact(b2Contact* c) {
     if (it == _contacts.end()) return;
     PhysicsContact* contact = it->second;
     _contacts.erase(it);
+    if (contact->_rejected) --_rejectedContacts;
     if (isLocked() && liveShape(c->GetFixtureA()) && liveShape(c->GetFixtureB())) {
         contact->prepare(PhysicsContact::EventCode::SEPARATE);
         forEachHandler(listeners(), *contact, &EventListenerPhysicsContact::onContactSeparate,
@@ -399,7 +410,10 @@ void PhysicsWorld::preSolve(b2Contact* c) {
         c->SetEnabled(false);
         return;
     }
-    if (_contacts.empty()) return;
+    // The solver asks for every contact on every step: most have nothing to do.
+    if (_contacts.empty() ||
+        (_rejectedContacts == 0 && !anyHandler(listeners(), &EventListenerPhysicsContact::onContactPreSolve)))
+        return;
     auto it = _contacts.find(c);
     if (it == _contacts.end()) return;
     PhysicsContact* contact = it->second;
@@ -419,7 +433,7 @@ void PhysicsWorld::preSolve(b2Contact* c) {
 }
 
 void PhysicsWorld::postSolve(b2Contact* c, const b2ContactImpulse* impulse) {
-    if (_contacts.empty()) return;
+    if (_contacts.empty() || !anyHandler(listeners(), &EventListenerPhysicsContact::onContactPostSolve)) return;
     auto it = _contacts.find(c);
     if (it == _contacts.end() || it->second->_rejected) return;
     PhysicsShape* a = liveShape(c->GetFixtureA());
