@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "Common/Common.h"
+#include "Constants/CsvConstants.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -103,6 +104,14 @@ std::string idOf(const std::string& line) { return line.substr(0, line.find(',')
 
 std::string lineNumber(size_t index) { return "line " + std::to_string(index + 1); }
 
+// The columns the game writes: the player's progress. Every other cell is the pack's.
+bool isProgressColumn(const std::string& key) {
+    namespace keys = CsvConstants::Keys;
+    for (const char* progress : {keys::Item::IS_GET, keys::Item::IS_USE, keys::Condition::IS_COMPLATE, keys::Hint::IS_OPEN})
+        if (key == progress) return true;
+    return false;
+}
+
 }  // namespace
 
 CsvData::Overlay CsvData::layOver(const Row& keys, const std::vector<Row>& resourceRows,
@@ -123,6 +132,8 @@ CsvData::Overlay CsvData::layOver(const Row& keys, const std::vector<Row>& resou
     for (const Row& row : resourceRows)
         for (size_t c = 1; c < keys.size(); ++c)
             if (c >= row.size() || (row[c] != "0" && row[c] != "1")) flags[c] = false;
+    std::vector<bool> progress(keys.size());
+    std::transform(keys.begin(), keys.end(), progress.begin(), isProgressColumn);
 
     size_t header = lines.size();
     std::vector<size_t> columns;
@@ -201,6 +212,7 @@ CsvData::Overlay CsvData::layOver(const Row& keys, const std::vector<Row>& resou
                 overlay.leftOut.push_back(lineNumber(c.line) + ": \"" + keys[column] + "\" of " + c.cells[0] + " " + fault);
                 continue;
             }
+            if (!progress[column]) continue;
             if (row.size() <= column) row.resize(column + 1);
             row[column] = cell;
         }

@@ -21,7 +21,7 @@ public:
     virtual bool init(const std::string& fileName);
 
     // The table's lines after unescaping: the resource copy with the saved copy's
-    // rows and cells laid over it. A saved copy that cannot be read or parsed at all
+    // rows and progress cells laid over it. A saved copy that cannot be read or parsed at all
     // is moved aside, never written over.
     std::vector<std::string> readData(const std::string& fileName);
     void setCsvData(const std::vector<std::string>& lines);
@@ -34,15 +34,17 @@ public:
     static std::string encodeTable(const Row& keys, const std::vector<Row>& rows);
 
     // A saved copy's text laid over the resource copy's rows, by id and column name.
-    // Lines may end in LF, CR LF or a lone CR, and a byte-order mark is skipped. The
-    // column names may stand on any line; when no line names them, the resource
-    // copy's order is taken. A line with the wrong number of cells, or an id the
-    // resource copy lacks, is left out; so is a cell that is not UTF-8 text, or that
-    // is not 0 or 1 in a column holding only flags. Where one id stands on several
-    // differing lines, the one in its place (where a save writes it, or next to its
-    // neighbours' ids) wins, else the first.
+    // The saved copy supplies only the columns the game writes, the player's progress
+    // ("isGet", "isUse", "isComplate", "isOpen"); every other cell (texts, pictures, a
+    // hint's conditions) stays the resource copy's. Lines may end in LF, CR LF or a
+    // lone CR, and a byte-order mark is skipped. The column names may stand on any
+    // line; when no line names them, the resource copy's order is taken. A line with
+    // the wrong number of cells, or an id the resource copy lacks, is left out; so is
+    // a cell that is not UTF-8 text, or that is not 0 or 1 in a column holding only
+    // flags. Where one id stands on several differing lines, the one in its place
+    // (where a save writes it, or next to its neighbours' ids) wins, else the first.
     struct Overlay {
-        std::vector<Row> rows;  // the resource copy's rows, in its order, with every saved cell taken
+        std::vector<Row> rows;  // the resource copy's rows, in its order, with every saved progress cell taken
         bool parsed = false;    // the saved copy named its columns or gave at least one row
         std::vector<std::string> leftOut;  // one entry per line or cell left out
     };
