@@ -36,6 +36,7 @@ CsvData* CsvManager::getCsvData(const std::string& fileName) {
 CsvData* CsvManager::createCsvData(const std::string& fileName) {
     CsvData* table = CsvData::create(fileName);
     if (!table) return nullptr;
+    if (const std::optional<int>& lost = table->getLostSavedCopy()) SaveAlert::reportUnreadable(*lost);
     _tables.insert(fileName, table);
     table->release();  // the map keeps it
     return table;

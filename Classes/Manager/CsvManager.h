@@ -18,6 +18,7 @@ public:
 
     // "Hint.csv" stands for "Hint_English.csv" on devices that are not Japanese.
     CsvData* getCsvData(const std::string& fileName);
+    // The player is told once per process life when a saved copy could not be read.
     CsvData* createCsvData(const std::string& fileName);
 
     // False when no table could be had or its file could not be written.

@@ -282,6 +282,41 @@ TEST_F(CsvDataTest, TheTextsAndConditionsOfThePackReachASavedGame) {
     EXPECT_EQ(CsvManager::getInstance()->getCsvData("Hint.csv")->getValue("3047", "isOpen"), "1");
 }
 
+// A saved copy past its size limit, from one huge cell or from junk after its rows:
+// every row it holds whole is read, and only the over-long line and the junk are
+// left out. The next save writes a sound copy.
+TEST_F(CsvDataTest, ASavedCopyTooLargeKeepsEveryRowItHoldsWhole) {
+    writeResource("T.csv", "id,isGet,isUse\n1,0,0\n2,0,0\n3,0,0\n4,0,0");
+    const std::string rows = "id,isGet,isUse\n1,1,0\n2,1,1\n3,0,1\n4,1,0";
+    std::string junk;
+    while (junk.size() < (2 << 20)) junk += "\n9" + std::to_string(junk.size()) + ",1,1";
+    const struct {
+        const char* name;
+        std::string saved;
+        std::string table;
+        const char* logged;
+    } cases[] = {
+        {"one cell of 1 MB", "id,isGet,isUse\n1,1,0\n2,1," + std::string(1 << 20, '1') + "\n3,0,1\n4,1,0",
+         "id,isGet,isUse\n1,1,0\n2,0,0\n3,0,1\n4,1,0", "T.csv: saved copy, line 3: too long to be a row: left out"},
+        {"one cell of 1 MB, CR LF", "id,isGet,isUse\r\n1,1,0\r\n2,1,1\r\n3,0," + std::string(1 << 20, 'x') + "\r\n4,1,0",
+         "id,isGet,isUse\n1,1,0\n2,1,1\n3,0,0\n4,1,0", "T.csv: saved copy, line 4: too long to be a row: left out"},
+        {"2 MB of junk rows after its own", rows + junk, rows, "T.csv: saved copy: not read past line "},
+        {"a line of 3 MB after its own rows", rows + "\n" + std::string(3 << 20, ','), rows,
+         "T.csv: saved copy, line 6: too long to be a row: left out"},
+    };
+    for (const auto& c : cases) {
+        restart();
+        writeFile(saveDir.file("T.csv"), c.saved);
+        engine::LogCapture log;
+        Table table = load("T.csv");
+        EXPECT_TRUE(log.contains(c.logged)) << c.name;
+        EXPECT_TRUE(log.contains("T.csv:保存済みデータ")) << c.name;
+        ASSERT_TRUE(table->save());
+        EXPECT_EQ(saved("T.csv"), c.table) << c.name;
+        EXPECT_FALSE(exists(saveDir.file("T.csv.damaged"))) << c.name;
+    }
+}
+
 // How a player's save folder meets damage: what the file then holds, or what
 // stands in its place.
 struct Damage {
