@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/FileUtils.h"
 #include "engine/SaveQueue.h"
+#include "engine/Settings.h"
 
 CsvManager* CsvManager::getInstance() { return SharedInstance<CsvManager>::get(); }
 
@@ -81,5 +82,6 @@ bool CsvManager::setValue(const std::string& fileName, const std::string& id, co
 void CsvManager::saveAll() {
     engine::SaveQueue::request(this, [this] {
         for (auto& entry : _tables) saveTable(entry.second);
+        engine::Settings::retryUnsaved();
     });
 }

@@ -220,6 +220,10 @@ void Settings::setValue(const std::string& key, const std::string& value) {
     });
 }
 
+void Settings::retryUnsaved() {
+    if (s_instance && s_instance->_unsaved) s_instance->flush();
+}
+
 bool Settings::flush() {
     FileUtils* files = FileUtils::getInstance();
     if (_fileInTheWay && !keepAside("unreadable")) {

@@ -287,6 +287,30 @@ TEST_F(SettingsTest, AFileTooLargeKeepsEveryKeyItHolds) {
     }
 }
 
+// A save round retries a write that failed, and only then.
+TEST_F(SettingsTest, RetryUnsavedWritesOnlyWhatAFailedWriteLeft) {
+    auto writes = [] { return FileUtils::getInstance()->getCounters().writes; };
+    Settings::retryUnsaved();  // no store yet: nothing to write, and none is made
+    EXPECT_EQ(writes(), 0u);
+    Settings* s = Settings::getInstance();
+    s->setIntegerForKey("bgm", 40);
+    const uint64_t start = writes();
+    Settings::retryUnsaved();
+    EXPECT_EQ(writes(), start);
+
+    int fault = ENOSPC;
+    FileUtils::getInstance()->setFaultInjector(
+        [&](FileUtils::Operation op, const std::string&) { return op == FileUtils::Operation::WRITE ? fault : 0; });
+    s->setIntegerForKey("bgm", 30);
+    Settings::retryUnsaved();
+    EXPECT_EQ(writes(), start + 2);
+    fault = 0;
+    Settings::retryUnsaved();
+    Settings::retryUnsaved();
+    EXPECT_EQ(writes(), start + 3);
+    EXPECT_EQ(restart()->getIntegerForKey("bgm"), 30);
+}
+
 TEST_F(SettingsTest, HandWrittenValuesOfAnyJsonTypeAreRead) {
     writeFile(R"({"bgm": 50, "line": true, "hint": "7", "factor": 0.5, "odd": [1], "word": "abc"})");
     engine::LogCapture capture;

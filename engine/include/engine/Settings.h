@@ -32,6 +32,11 @@ public:
     // Writes the store now; false (and a log line) when the write failed. A failed
     // write is made again whole by the next one.
     bool flush();
+    // Writes the store again when a set has not reached the file, its write having
+    // failed; nothing otherwise, nor when there is no store yet. The game's save
+    // rounds call it, so a value lands once space comes back, whether or not a
+    // setting changes again.
+    static void retryUnsaved();
     // Called with the errno of every write that failed.
     void setWriteFailureHandler(std::function<void(int error)> handler) { _onWriteFailure = std::move(handler); }
 

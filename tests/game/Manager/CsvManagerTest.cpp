@@ -14,8 +14,10 @@
 #include "Common/CsvData.h"
 #include "Common/SaveAlert.h"
 #include "Manager/CsvManager.h"
+#include "Manager/DataManager.h"
 #include "engine/Log.h"
 #include "engine/SaveQueue.h"
+#include "engine/Settings.h"
 
 namespace {
 
@@ -222,6 +224,31 @@ TEST_F(CsvManagerTest, ASavedCopyThatCannotBeReadAtAllIsToldToThePlayerOnce) {
     const size_t before = alerts.size();
     for (const char* name : {"Item.csv", "Condition.csv", "Hint.csv"}) tables()->getCsvData(name);
     EXPECT_EQ(alerts.size(), before);
+    SaveAlert::resetForTests();
+}
+
+// Settings a failed write left unsaved land at the next save round, though no
+// setting changes again.
+TEST_F(CsvManagerTest, ASaveRoundWritesTheSettingsAFailedWriteLeftUnsaved) {
+    SaveAlert::resetForTests();
+    DataManager* data = DataManager::getInstance();
+    int fault = ENOSPC;
+    engine::FileUtils::getInstance()->setFaultInjector(
+        [&](engine::FileUtils::Operation op, const std::string&) { return op == engine::FileUtils::Operation::WRITE ? fault : 0; });
+    data->saveTime(4321);
+    data->saveTouchCount(77);
+    EXPECT_EQ(readFile(saveDir.file(engine::Settings::FILE_NAME)).find("4321"), std::string::npos);
+    fault = 0;
+    tables()->saveAll();
+    restart();
+    EXPECT_EQ(DataManager::getInstance()->getTime(), 4321);
+    EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 77);
+
+    // Nothing unsaved: a save round does not write the settings.
+    const uint64_t writes = engine::FileUtils::getInstance()->getCounters().writes;
+    DataManager::getInstance();
+    tables()->saveAll();
+    EXPECT_EQ(engine::FileUtils::getInstance()->getCounters().writes, writes);
     SaveAlert::resetForTests();
 }
 
