@@ -1,7 +1,9 @@
 #include "Common/SaveAlert.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "Common/DeviceLanguage.h"
 #include "Constants/MessageConstants.h"
@@ -23,7 +25,18 @@ const char* inLanguage(const char* japanese, const char* english) {
     return Vantor::isJapaneseDevice() ? japanese : english;
 }
 
-std::string withError(const char* japanese, const char* english, int error) {
+struct Reason {
+    std::vector<int> errors;
+    const char* japanese;
+    const char* english;
+};
+
+// The reason told for an errno: the first of `reasons` that lists it, else the
+// fallback text with the system's own words.
+std::string reasonFor(int error, const std::vector<Reason>& reasons, const char* japanese, const char* english) {
+    for (const Reason& reason : reasons)
+        if (std::find(reason.errors.begin(), reason.errors.end(), error) != reason.errors.end())
+            return inLanguage(reason.japanese, reason.english);
     return std::string(inLanguage(japanese, english)) + " (" + std::strerror(error) + ")";
 }
 
@@ -46,21 +59,10 @@ std::string SaveAlert::title() {
 
 std::string SaveAlert::message(int error) {
     namespace text = MessageConstants::SaveAlert;
-    std::string reason;
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            reason = inLanguage(text::NO_SPACE, text::EN_NO_SPACE);
-            break;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            reason = inLanguage(text::NOT_WRITABLE, text::EN_NOT_WRITABLE);
-            break;
-        default:
-            reason = withError(text::WRITE_FAILED, text::EN_WRITE_FAILED, error);
-            break;
-    }
+    const std::string reason = reasonFor(error,
+                                         {{{ENOSPC, EDQUOT}, text::NO_SPACE, text::EN_NO_SPACE},
+                                          {{EACCES, EPERM, EROFS}, text::NOT_WRITABLE, text::EN_NOT_WRITABLE}},
+                                         text::WRITE_FAILED, text::EN_WRITE_FAILED);
     return paragraphs(inLanguage(text::NOT_SAVED, text::EN_NOT_SAVED), reason, inLanguage(text::RETRY, text::EN_RETRY));
 }
 
@@ -71,19 +73,10 @@ std::string SaveAlert::unreadableTitle() {
 
 std::string SaveAlert::unreadableMessage(int error) {
     namespace text = MessageConstants::SaveAlert;
-    std::string reason;
-    switch (error) {
-        case 0:
-            reason = inLanguage(text::DAMAGED, text::EN_DAMAGED);
-            break;
-        case EACCES:
-        case EPERM:
-            reason = inLanguage(text::NOT_READABLE, text::EN_NOT_READABLE);
-            break;
-        default:
-            reason = withError(text::READ_FAILED, text::EN_READ_FAILED, error);
-            break;
-    }
+    const std::string reason = reasonFor(error,
+                                         {{{0}, text::DAMAGED, text::EN_DAMAGED},
+                                          {{EACCES, EPERM}, text::NOT_READABLE, text::EN_NOT_READABLE}},
+                                         text::READ_FAILED, text::EN_READ_FAILED);
     return paragraphs(inLanguage(text::NOT_READ, text::EN_NOT_READ), reason, inLanguage(text::KEPT, text::EN_KEPT));
 }
 
