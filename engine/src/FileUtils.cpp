@@ -300,24 +300,25 @@ FileUtils::SavedLines FileUtils::readSavedLines(const std::string& fullPath, siz
         const ssize_t n = readSome(fd, buffer.data(), std::min(buffer.size(), maxRead - read));
         if (n < 0) err = errno;
         if (n <= 0) break;
-        for (const char* c = buffer.data(); c < buffer.data() + n && !file.cut; ++c) {
+        const char* const end = buffer.data() + n;
+        for (const char* c = buffer.data(); c < end && !file.cut;) {
             if (afterCR) {
                 afterCR = false;
-                if (*c == '\n') continue;
+                if (*c == '\n' && ++c == end) break;
             }
-            if (*c == '\n' || *c == '\r') {
-                afterCR = *c == '\r';
-                anyCR = anyCR || afterCR;
-                endLine();
-                file.cut = kept > maxKept;
-            } else if (pastLimit) {
-                continue;
-            } else if (line.size() == maxLine) {
+            const char* stop = std::find_if(c, end, [](char b) { return b == '\n' || b == '\r'; });
+            const size_t length = static_cast<size_t>(stop - c);
+            if (!pastLimit && length > maxLine - line.size()) {
                 pastLimit = true;
                 line.clear();
-            } else {
-                line += *c;
             }
+            if (!pastLimit) line.append(c, length);
+            c = stop;
+            if (c == end) break;
+            afterCR = *c++ == '\r';
+            anyCR = anyCR || afterCR;
+            endLine();
+            file.cut = kept > maxKept;
         }
         read += static_cast<size_t>(n);
         if (read >= maxRead) file.cut = true;
