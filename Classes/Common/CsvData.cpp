@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "Common/Common.h"
+#include "Constants/CsvConstants.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -37,9 +38,13 @@ std::string CsvData::savedPath() const {
 
 namespace {
 
-// A saved copy many times the resource copy's size is no save: refused unread.
+// A saved copy is read a line at a time. What lies past many times the resource
+// copy's size, or its longest line, is no save: left out unread.
 constexpr size_t SAVED_SIZE_FACTOR = 16;
 constexpr size_t SAVED_SIZE_FLOOR = 256 * 1024;
+constexpr size_t SAVED_LINE_FLOOR = 4 * 1024;
+// Reading stops here, however long the lines read past: no save comes near it.
+constexpr size_t SAVED_READ_LIMIT = 16 << 20;
 // Past this many, what a damaged copy lost is counted rather than listed.
 constexpr size_t LEFT_OUT_LISTED = 10;
 
@@ -103,16 +108,40 @@ std::string idOf(const std::string& line) { return line.substr(0, line.find(',')
 
 std::string lineNumber(size_t index) { return "line " + std::to_string(index + 1); }
 
+// The columns the game writes: the player's progress. Every other cell is the pack's.
+bool isProgressColumn(const std::string& key) {
+    namespace keys = CsvConstants::Keys;
+    for (const char* progress : {keys::Item::IS_GET, keys::Item::IS_USE, keys::Condition::IS_COMPLATE, keys::Hint::IS_OPEN})
+        if (key == progress) return true;
+    return false;
+}
+
+// A saved copy's text as the line reader gives it: split at LF, CR LF or a lone CR.
+engine::FileUtils::SavedLines linesOfText(const std::string& text) {
+    engine::FileUtils::SavedLines saved;
+    saved.outcome = engine::FileUtils::SavedRead::READ;
+    saved.lines = splitString(replaceString(replaceString(text, "\r\n", "\n"), "\r", "\n"), "\n");
+    return saved;
+}
+
 }  // namespace
 
 CsvData::Overlay CsvData::layOver(const Row& keys, const std::vector<Row>& resourceRows,
                                   const std::string& savedText) {
+    return layOver(keys, resourceRows, linesOfText(savedText));
+}
+
+CsvData::Overlay CsvData::layOver(const Row& keys, const std::vector<Row>& resourceRows,
+                                  const engine::FileUtils::SavedLines& saved) {
     Overlay overlay;
     overlay.rows = resourceRows;
     if (keys.empty()) return overlay;
-    const bool bom = savedText.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    const std::string text = replaceString(replaceString(bom ? savedText.substr(3) : savedText, "\r\n", "\n"), "\r", "\n");
-    const std::vector<std::string> lines = decodeLines(text);
+    std::vector<std::string> lines = saved.lines;
+    if (!lines.empty() && lines.front().compare(0, 3, "\xEF\xBB\xBF") == 0) lines.front().erase(0, 3);
+    for (std::string& line : lines) line = replaceString(line, "\\n", "\n");
+    std::vector<bool> tooLong(lines.size(), false);
+    for (size_t i : saved.tooLong)
+        if (i < lines.size()) tooLong[i] = true;
 
     std::unordered_map<std::string, size_t> position;
     for (size_t i = 0; i < resourceRows.size(); ++i) position.emplace(resourceRows[i].empty() ? "" : resourceRows[i][0], i);
@@ -123,6 +152,8 @@ CsvData::Overlay CsvData::layOver(const Row& keys, const std::vector<Row>& resou
     for (const Row& row : resourceRows)
         for (size_t c = 1; c < keys.size(); ++c)
             if (c >= row.size() || (row[c] != "0" && row[c] != "1")) flags[c] = false;
+    std::vector<bool> progress(keys.size());
+    std::transform(keys.begin(), keys.end(), progress.begin(), isProgressColumn);
 
     size_t header = lines.size();
     std::vector<size_t> columns;
@@ -144,6 +175,7 @@ CsvData::Overlay CsvData::layOver(const Row& keys, const std::vector<Row>& resou
     std::vector<Candidate> candidates;
     std::unordered_map<size_t, std::vector<size_t>> byRow;
     for (size_t i = 0; i < lines.size(); ++i) {
+        if (tooLong[i]) overlay.leftOut.push_back(lineNumber(i) + ": too long to be a row");
         if (i == header || lines[i].empty()) continue;
         Row cells = splitString(lines[i], ",");
         if (cells.size() != columns.size()) {
@@ -201,6 +233,7 @@ CsvData::Overlay CsvData::layOver(const Row& keys, const std::vector<Row>& resou
                 overlay.leftOut.push_back(lineNumber(c.line) + ": \"" + keys[column] + "\" of " + c.cells[0] + " " + fault);
                 continue;
             }
+            if (!progress[column]) continue;
             if (row.size() <= column) row.resize(column + 1);
             row[column] = cell;
         }
@@ -219,52 +252,85 @@ bool CsvData::keepAside(const std::string& path, const char* tag) {
     return !_savedCopyInTheWay;
 }
 
+namespace {
+
+// A saved copy with no resource copy to lay it over is the whole table; no line of
+// it when every one was too long.
+std::vector<std::string> savedTableAlone(const std::string& fileName, const engine::FileUtils::SavedLines& saved) {
+    if (!saved.tooLong.empty())
+        engine::log("%s: saved copy: %zu lines too long: left out", fileName.c_str(), saved.tooLong.size());
+    std::vector<std::string> lines;
+    for (size_t i = 0, skip = 0; i < saved.lines.size(); ++i) {
+        if (skip < saved.tooLong.size() && saved.tooLong[skip] == i) {
+            ++skip;
+            continue;
+        }
+        lines.push_back(replaceString(saved.lines[i], "\\n", "\n"));
+    }
+    return lines;
+}
+
+// The table's lines from the saved copy laid over the resource copy's; none when
+// nothing of the saved copy can be read. What is left out is logged.
+std::vector<std::string> savedOverResource(const std::string& fileName, const std::vector<std::string>& resourceLines,
+                                           const engine::FileUtils::SavedLines& saved) {
+    const Row keys = splitString(resourceLines.front(), ",");
+    std::vector<Row> rows;
+    for (size_t i = 1; i < resourceLines.size(); ++i) rows.push_back(splitString(resourceLines[i], ","));
+    const CsvData::Overlay overlay = CsvData::layOver(keys, rows, saved);
+    for (size_t i = 0; i < overlay.leftOut.size() && i < LEFT_OUT_LISTED; ++i)
+        engine::log("%s: saved copy, %s: left out", fileName.c_str(), overlay.leftOut[i].c_str());
+    if (overlay.leftOut.size() > LEFT_OUT_LISTED)
+        engine::log("%s: saved copy: %zu more left out", fileName.c_str(), overlay.leftOut.size() - LEFT_OUT_LISTED);
+    if (!overlay.parsed) return {};
+    std::vector<std::string> lines{joinStrings(keys, ",")};
+    for (const Row& row : overlay.rows) lines.push_back(joinStrings(row, ","));
+    return lines;
+}
+
+}  // namespace
+
 std::vector<std::string> CsvData::readData(const std::string& fileName) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string resource = files->fullPathForFilename(fileName);
     const std::string resourceText = resource.empty() ? "" : files->getStringFromFile(resource);
     const std::vector<std::string> resourceLines = decodeLines(resourceText);
+    size_t longestLine = 0;
+    for (const std::string& line : resourceLines) longestLine = std::max(longestLine, line.size());
     const std::string savedPath = files->getWritablePath() + fileName;
     using Read = engine::FileUtils::SavedRead;
-    const engine::FileUtils::SavedFile saved =
-        files->readSavedFile(savedPath, std::max(SAVED_SIZE_FACTOR * resourceText.size(), SAVED_SIZE_FLOOR));
+    const engine::FileUtils::SavedLines saved = files->readSavedLines(
+        savedPath, std::max(SAVED_SIZE_FACTOR * longestLine, SAVED_LINE_FLOOR),
+        std::max(SAVED_SIZE_FACTOR * resourceText.size(), SAVED_SIZE_FLOOR), SAVED_READ_LIMIT);
 
-    if (saved.outcome == Read::READ && !saved.data.empty()) {
-        _savedText = saved.data;
-        if (resource.empty()) {
-            // Nothing to lay it over: the saved copy is the whole table.
-            engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
-            return decodeLines(saved.data);
-        }
-        Row keys = splitString(resourceLines.front(), ",");
-        std::vector<Row> rows;
-        for (size_t i = 1; i < resourceLines.size(); ++i) rows.push_back(splitString(resourceLines[i], ","));
-        const Overlay overlay = layOver(keys, rows, saved.data);
-        for (size_t i = 0; i < overlay.leftOut.size() && i < LEFT_OUT_LISTED; ++i)
-            engine::log("%s: saved copy, %s: left out", fileName.c_str(), overlay.leftOut[i].c_str());
-        if (overlay.leftOut.size() > LEFT_OUT_LISTED)
-            engine::log("%s: saved copy: %zu more left out", fileName.c_str(), overlay.leftOut.size() - LEFT_OUT_LISTED);
-        if (overlay.parsed) {
-            std::vector<std::string> lines{joinStrings(keys, ",")};
-            for (const Row& row : overlay.rows) lines.push_back(joinStrings(row, ","));
+    if (saved.outcome == Read::UNREADABLE) {
+        engine::log("%s: the saved copy cannot be read (%s)", fileName.c_str(), saved.reason.c_str());
+        giveUpSavedCopy(savedPath, "unreadable", saved.error);
+    } else if (saved.outcome == Read::READ && saved.plain && saved.lines == std::vector<std::string>{""}) {
+        engine::log("%s: the saved copy is empty", fileName.c_str());
+        giveUpSavedCopy(savedPath, "damaged", 0);
+    } else if (saved.outcome == Read::READ) {
+        if (saved.plain) _savedText = joinStrings(saved.lines, "\n");
+        if (saved.cut)
+            engine::log("%s: saved copy: not read past line %zu: far larger than a save", fileName.c_str(),
+                        saved.lines.size());
+        const std::vector<std::string> lines =
+            resource.empty() ? savedTableAlone(fileName, saved) : savedOverResource(fileName, resourceLines, saved);
+        if (!lines.empty()) {
             engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
             return lines;
         }
         engine::log("%s: the saved copy is damaged: nothing in it can be read", fileName.c_str());
-        keepAside(savedPath, "damaged");
-    } else if (saved.outcome == Read::READ) {
-        engine::log("%s: the saved copy is empty", fileName.c_str());
-        keepAside(savedPath, "damaged");
-    } else if (saved.outcome == Read::UNREADABLE) {
-        engine::log("%s: the saved copy cannot be read (%s)", fileName.c_str(), saved.reason.c_str());
-        keepAside(savedPath, "unreadable");
-    } else if (saved.outcome == Read::TOO_LARGE) {
-        engine::log("%s: the saved copy is too large to be a save (%s)", fileName.c_str(), saved.reason.c_str());
-        keepAside(savedPath, "damaged");
+        giveUpSavedCopy(savedPath, "damaged", 0);
     }
     if (resource.empty()) engine::log("%s: no saved copy and no resource file", fileName.c_str());
     engine::log("%s:デフォルトデータ", fileName.c_str());
     return resourceLines;
+}
+
+void CsvData::giveUpSavedCopy(const std::string& path, const char* tag, int error) {
+    _lostSavedCopy = error;
+    keepAside(path, tag);
 }
 
 std::vector<std::string> CsvData::decodeLines(const std::string& text) {

@@ -4,6 +4,7 @@
 // the saved copy in the writable directory laid over it), changed in memory, written
 // back whole by save().
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,14 @@ public:
     virtual bool init(const std::string& fileName);
 
     // The table's lines after unescaping: the resource copy with the saved copy's
-    // rows and cells laid over it. A saved copy that cannot be read or parsed at all
-    // is moved aside, never written over.
+    // rows and progress cells laid over it. The saved copy is read a line at a time:
+    // an over-long line, and what lies far past a save's size, are left out. A saved
+    // copy that cannot be read or parsed at all is moved aside, never written over.
     std::vector<std::string> readData(const std::string& fileName);
+    // Set when a saved copy stood there and nothing of it could be read, so the
+    // table started from the resource copy: the errno of the read that failed, or 0
+    // when it was read and held nothing readable.
+    const std::optional<int>& getLostSavedCopy() const { return _lostSavedCopy; }
     void setCsvData(const std::vector<std::string>& lines);
 
     // File text to lines: split at line feeds, carriage returns dropped, "\n" pairs
@@ -33,19 +39,24 @@ public:
     // no line break after the last line.
     static std::string encodeTable(const Row& keys, const std::vector<Row>& rows);
 
-    // A saved copy's text laid over the resource copy's rows, by id and column name.
-    // Lines may end in LF, CR LF or a lone CR, and a byte-order mark is skipped. The
+    // A saved copy's lines laid over the resource copy's rows, by id and column name.
+    // The saved copy supplies only the columns the game writes, the player's progress
+    // ("isGet", "isUse", "isComplate", "isOpen"); every other cell (texts, pictures, a
+    // hint's conditions) stays the resource copy's. A byte-order mark is skipped. The
     // column names may stand on any line; when no line names them, the resource
-    // copy's order is taken. A line with the wrong number of cells, or an id the
-    // resource copy lacks, is left out; so is a cell that is not UTF-8 text, or that
-    // is not 0 or 1 in a column holding only flags. Where one id stands on several
-    // differing lines, the one in its place (where a save writes it, or next to its
-    // neighbours' ids) wins, else the first.
+    // copy's order is taken. A line with the wrong number of cells, an id the
+    // resource copy lacks, or a line too long to read, is left out; so is a cell that
+    // is not UTF-8 text, or that is not 0 or 1 in a column holding only flags. Where
+    // one id stands on several differing lines, the one in its place (where a save
+    // writes it, or next to its neighbours' ids) wins, else the first.
     struct Overlay {
-        std::vector<Row> rows;  // the resource copy's rows, in its order, with every saved cell taken
+        std::vector<Row> rows;  // the resource copy's rows, in its order, with every saved progress cell taken
         bool parsed = false;    // the saved copy named its columns or gave at least one row
         std::vector<std::string> leftOut;  // one entry per line or cell left out
     };
+    static Overlay layOver(const Row& keys, const std::vector<Row>& resourceRows,
+                           const engine::FileUtils::SavedLines& saved);
+    // The same for a saved copy's whole text, its lines ending in LF, CR LF or a lone CR.
     static Overlay layOver(const Row& keys, const std::vector<Row>& resourceRows, const std::string& savedText);
 
     int getCount() const;
@@ -91,6 +102,8 @@ private:
     void markSynced();
     // Moves the saved copy out of the way; false (and the table will not save) when it stays.
     bool keepAside(const std::string& path, const char* tag);
+    // Nothing of the saved copy could be read: it is kept aside and the loss noted.
+    void giveUpSavedCopy(const std::string& path, const char* tag, int error);
 
     int _columnCount = 0;
     std::string _fileName;
@@ -105,4 +118,5 @@ private:
     engine::FileUtils::FileStamp _synced;
     // A saved copy that could not be read nor moved aside: never written over.
     bool _savedCopyInTheWay = false;
+    std::optional<int> _lostSavedCopy;
 };

@@ -59,6 +59,18 @@ inline constexpr const char* WRITE_FAILED = "保存先への書き込みに失�
 inline constexpr const char* EN_WRITE_FAILED = "Writing to the save folder failed.";
 inline constexpr const char* RETRY = "このまま遊べます。次に保存するときにもう一度試します。";
 inline constexpr const char* EN_RETRY = "You can keep playing; the game tries again at the next save.";
+inline constexpr const char* UNREADABLE_TITLE = "保存データを読み込めません";
+inline constexpr const char* EN_UNREADABLE_TITLE = "Saved progress cannot be read";
+inline constexpr const char* NOT_READ = "保存したゲームの進み具合を読み込めませんでした。";
+inline constexpr const char* EN_NOT_READ = "Your saved progress could not be read.";
+inline constexpr const char* DAMAGED = "保存したファイルが壊れています。";
+inline constexpr const char* EN_DAMAGED = "The save file is damaged.";
+inline constexpr const char* NOT_READABLE = "保存したファイルを読む許可がありません。";
+inline constexpr const char* EN_NOT_READABLE = "The save file may not be read.";
+inline constexpr const char* READ_FAILED = "保存先からの読み込みに失敗しました。";
+inline constexpr const char* EN_READ_FAILED = "Reading from the save folder failed.";
+inline constexpr const char* KEPT = "そのファイルの分は最初からになります。ファイルはそのまま残してあります。";
+inline constexpr const char* EN_KEPT = "What it held starts over; the file itself is kept as it was.";
 }  // namespace SaveAlert
 
 }  // namespace MessageConstants

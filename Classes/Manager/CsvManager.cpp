@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/FileUtils.h"
 #include "engine/SaveQueue.h"
+#include "engine/Settings.h"
 
 CsvManager* CsvManager::getInstance() { return SharedInstance<CsvManager>::get(); }
 
@@ -36,6 +37,7 @@ CsvData* CsvManager::getCsvData(const std::string& fileName) {
 CsvData* CsvManager::createCsvData(const std::string& fileName) {
     CsvData* table = CsvData::create(fileName);
     if (!table) return nullptr;
+    if (const std::optional<int>& lost = table->getLostSavedCopy()) SaveAlert::reportUnreadable(*lost);
     _tables.insert(fileName, table);
     table->release();  // the map keeps it
     return table;
@@ -80,5 +82,6 @@ bool CsvManager::setValue(const std::string& fileName, const std::string& id, co
 void CsvManager::saveAll() {
     engine::SaveQueue::request(this, [this] {
         for (auto& entry : _tables) saveTable(entry.second);
+        engine::Settings::retryUnsaved();
     });
 }

@@ -18,6 +18,7 @@ public:
 
     // "Hint.csv" stands for "Hint_English.csv" on devices that are not Japanese.
     CsvData* getCsvData(const std::string& fileName);
+    // The player is told once per process life when a saved copy could not be read.
     CsvData* createCsvData(const std::string& fileName);
 
     // False when no table could be had or its file could not be written.
@@ -29,7 +30,8 @@ public:
     // Every table requested so far that changed since it was last written; a failed
     // file is logged by the table and the rest go on. The player is told once per
     // process life that progress cannot be saved. Within a frame, a touch or an
-    // application callback the tables are written once, when it ends.
+    // application callback the tables are written once, when it ends. Settings that
+    // a failed write left unsaved are written again with them.
     void saveAll();
 
     // For tests only: drops the instance and its tables, so the next getInstance()

@@ -18,6 +18,7 @@ DataManager* DataManager::create() { return engine::createAutoreleased<DataManag
 bool DataManager::init() {
     if (!engine::Node::init()) return false;
     store()->setWriteFailureHandler([](int error) { SaveAlert::report(error); });
+    if (const std::optional<int>& lost = store()->getLostFile()) SaveAlert::reportUnreadable(*lost);
     initialSetting();
     return true;
 }

@@ -200,39 +200,66 @@ int FileUtils::injectedFault(Operation operation, const std::string& path) const
     return _faults ? _faults(operation, path) : 0;
 }
 
-FileUtils::SavedFile FileUtils::readSavedFile(const std::string& fullPath, size_t maxSize) const {
-    SavedFile file;
+int FileUtils::openSaved(const std::string& fullPath, SavedStatus& status, int64_t* size) const {
     struct stat st;
     if (::lstat(fullPath.c_str(), &st) != 0) {
         if (errno != ENOENT) {
-            file.outcome = SavedRead::UNREADABLE;
-            file.reason = std::strerror(errno);
+            status.outcome = SavedRead::UNREADABLE;
+            status.error = errno;
+            status.reason = std::strerror(errno);
         }
-        return file;
+        return -1;
     }
-    file.outcome = SavedRead::UNREADABLE;
+    status.outcome = SavedRead::UNREADABLE;
     if (int err = injectedFault(Operation::READ, fullPath)) {
-        file.reason = std::strerror(err);
-        return file;
+        status.error = err;
+        status.reason = std::strerror(err);
+        return -1;
     }
     // Non-blocking, so a pipe in the file's place cannot hang the start-up.
     int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        file.reason = S_ISLNK(st.st_mode) && errno == ENOENT ? "a link to nothing" : std::strerror(errno);
-        return file;
+        status.error = errno;
+        status.reason = S_ISLNK(st.st_mode) && errno == ENOENT ? "a link to nothing" : std::strerror(errno);
+        return -1;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        file.reason = S_ISDIR(st.st_mode) ? "a folder" : "not a plain file";
-    } else if (static_cast<uintmax_t>(st.st_size) > maxSize) {
+        status.error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        status.reason = S_ISDIR(st.st_mode) ? "a folder" : "not a plain file";
+        ::close(fd);
+        return -1;
+    }
+    if (size) *size = static_cast<int64_t>(st.st_size);
+    return fd;
+}
+
+namespace {
+
+// One read(2), again when interrupted: the bytes read, 0 at the end, -1 with errno.
+ssize_t readSome(int fd, char* into, size_t size) {
+    ssize_t n;
+    do {
+        n = ::read(fd, into, size);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+}  // namespace
+
+FileUtils::SavedFile FileUtils::readSavedFile(const std::string& fullPath, size_t maxSize) const {
+    SavedFile file;
+    int64_t size = 0;
+    const int fd = openSaved(fullPath, file, &size);
+    if (fd < 0) return file;
+    if (static_cast<uintmax_t>(size) > maxSize) {
         file.outcome = SavedRead::TOO_LARGE;
-        file.reason = std::to_string(st.st_size) + " bytes, more than " + std::to_string(maxSize);
+        file.reason = std::to_string(size) + " bytes, more than " + std::to_string(maxSize);
     } else {
-        file.data.resize(static_cast<size_t>(st.st_size));
+        file.data.resize(static_cast<size_t>(size));
         size_t done = 0;
         int err = 0;
         while (done < file.data.size()) {
-            ssize_t n = ::read(fd, file.data.data() + done, file.data.size() - done);
-            if (n < 0 && errno == EINTR) continue;
+            const ssize_t n = readSome(fd, file.data.data() + done, file.data.size() - done);
             if (n < 0) err = errno;
             if (n <= 0) break;
             done += static_cast<size_t>(n);
@@ -240,12 +267,73 @@ FileUtils::SavedFile FileUtils::readSavedFile(const std::string& fullPath, size_
         file.data.resize(done);
         if (err != 0) {
             file.data.clear();
+            file.error = err;
             file.reason = std::strerror(err);
         } else {
             file.outcome = SavedRead::READ;
         }
     }
     ::close(fd);
+    return file;
+}
+
+FileUtils::SavedLines FileUtils::readSavedLines(const std::string& fullPath, size_t maxLine, size_t maxKept,
+                                                size_t maxRead) const {
+    SavedLines file;
+    const int fd = openSaved(fullPath, file, nullptr);
+    if (fd < 0) return file;
+    std::string line;
+    bool pastLimit = false;  // the line being read is longer than maxLine
+    bool afterCR = false;    // an LF now still belongs to the line end
+    bool anyCR = false;
+    size_t kept = 0, read = 0;
+    auto endLine = [&] {
+        if (pastLimit) file.tooLong.push_back(file.lines.size());
+        kept += line.size() + 1;  // with its line end, so empty lines count too
+        file.lines.push_back(std::move(line));
+        line.clear();
+        pastLimit = false;
+    };
+    std::vector<char> buffer(64 * 1024);
+    int err = 0;
+    while (!file.cut) {
+        const ssize_t n = readSome(fd, buffer.data(), std::min(buffer.size(), maxRead - read));
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        const char* const end = buffer.data() + n;
+        for (const char* c = buffer.data(); c < end && !file.cut;) {
+            if (afterCR) {
+                afterCR = false;
+                if (*c == '\n' && ++c == end) break;
+            }
+            const char* stop = std::find_if(c, end, [](char b) { return b == '\n' || b == '\r'; });
+            const size_t length = static_cast<size_t>(stop - c);
+            if (!pastLimit && length > maxLine - line.size()) {
+                pastLimit = true;
+                line.clear();
+            }
+            if (!pastLimit) line.append(c, length);
+            c = stop;
+            if (c == end) break;
+            afterCR = *c++ == '\r';
+            anyCR = anyCR || afterCR;
+            endLine();
+            file.cut = kept > maxKept;
+        }
+        read += static_cast<size_t>(n);
+        if (read >= maxRead) file.cut = true;
+    }
+    ::close(fd);
+    if (err != 0) {
+        file.lines.clear();
+        file.tooLong.clear();
+        file.error = err;
+        file.reason = std::strerror(err);
+        return file;
+    }
+    if (!file.cut) endLine();
+    file.outcome = SavedRead::READ;
+    file.plain = !file.cut && file.tooLong.empty() && !anyCR;
     return file;
 }
 

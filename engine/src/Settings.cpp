@@ -114,16 +114,30 @@ void Settings::load() {
     FileUtils* files = FileUtils::getInstance();
     _path = files->getWritablePath() + FILE_NAME;
     _values.clear();
-    const FileUtils::SavedFile file = files->readSavedFile(_path, MAX_FILE_SIZE);
+    // However long a file of junk, reading stops here.
+    constexpr size_t readLimit = 16 * MAX_FILE_SIZE;
+    const FileUtils::SavedLines file = files->readSavedLines(_path, MAX_LINE, MAX_FILE_SIZE, readLimit);
     if (file.outcome == FileUtils::SavedRead::MISSING) return;
     if (file.outcome != FileUtils::SavedRead::READ) {
-        const bool unreadable = file.outcome == FileUtils::SavedRead::UNREADABLE;
         log("Settings: %s cannot be read (%s); starting from empty settings", _path.c_str(), file.reason.c_str());
-        keepAside(unreadable ? "unreadable" : "damaged");
+        _lostFile = file.error;
+        keepAside("unreadable");
         return;
     }
-    Parsed parsed = parse(file.data);
-    for (const std::string& piece : parsed.leftOut) log("Settings: %s: left out %s", _path.c_str(), piece.c_str());
+    std::string text;
+    for (size_t i = 0; i < file.lines.size(); ++i) text += (i ? "\n" : "") + file.lines[i];
+    Parsed parsed = parse(text);
+    // Past this many, what a damaged file lost is counted rather than listed.
+    constexpr size_t listed = 10;
+    for (size_t i = 0; i < parsed.leftOut.size() && i < listed; ++i)
+        log("Settings: %s: left out %s", _path.c_str(), parsed.leftOut[i].c_str());
+    if (parsed.leftOut.size() > listed)
+        log("Settings: %s: %zu more left out", _path.c_str(), parsed.leftOut.size() - listed);
+    if (!file.tooLong.empty() || file.cut) {
+        const std::string rest = file.cut ? " and all past " + std::to_string(MAX_FILE_SIZE) + " bytes" : "";
+        log("Settings: %s: left out %zu lines too long%s", _path.c_str(), file.tooLong.size(), rest.c_str());
+        parsed.whole = false;
+    }
     _values = std::move(parsed.values);
     if (parsed.whole) {
         // Sets of the values it holds need no write while the file stays as it is.
@@ -131,6 +145,7 @@ void Settings::load() {
         return;
     }
     log("Settings: %s is damaged; %zu keys kept", _path.c_str(), _values.size());
+    if (_values.empty()) _lostFile = 0;
     // The kept keys go to a sound file at once, so the next life reads them too.
     if (keepAside("damaged") && !_values.empty()) flush();
 }
@@ -203,6 +218,10 @@ void Settings::setValue(const std::string& key, const std::string& value) {
     SaveQueue::request(this, [this] {
         if (_unsaved) flush();
     });
+}
+
+void Settings::retryUnsaved() {
+    if (s_instance && s_instance->_unsaved) s_instance->flush();
 }
 
 bool Settings::flush() {

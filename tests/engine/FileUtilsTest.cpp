@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "engine/FileUtils.h"
@@ -365,6 +367,65 @@ TEST_F(FileUtilsTest, ASavedFileThatIsThereButCannotBeReadIsToldFromAMissingOne)
         EXPECT_EQ(file.outcome, c.outcome) << c.name;
         EXPECT_EQ(file.data, c.data) << c.name;
         EXPECT_EQ(file.reason, c.reason) << c.name;
+    }
+}
+
+// Read a line at a time with a bound on each line and on the whole: a file of any
+// size costs bounded memory, and an over-long line only itself.
+TEST_F(FileUtilsTest, ASavedFileReadLineByLineKeepsEveryLineWithinItsBounds) {
+    using Read = FileUtils::SavedRead;
+    using Lines = std::vector<std::string>;
+    const std::string folder = fu->getWritablePath();
+    const struct {
+        const char* name;
+        std::string text;
+        Lines lines;
+        std::vector<size_t> tooLong;
+        bool cut, plain;
+    } cases[] = {
+        {"LF", "a,b\n1,2", {"a,b", "1,2"}, {}, false, true},
+        {"empty", "", {""}, {}, false, true},
+        {"a final line break", "a\n", {"a", ""}, {}, false, true},
+        {"CR LF and lone CR", "a\r\nb\rc\r\n", {"a", "b", "c", ""}, {}, false, false},
+        {"a line of exactly the bound", "12345678\nx", {"12345678", "x"}, {}, false, true},
+        {"a line past the bound", "a\n123456789\nb", {"a", "", "b"}, {1}, false, false},
+        {"the last line past the bound", "a\n123456789", {"a", ""}, {1}, false, false},
+        // 40 bytes kept with their line ends: the line that passes them is the last.
+        {"past the bytes kept", "1234567\n1234567\n1234567\n1234567\n1234567\n1234567\n1234567",
+         {"1234567", "1234567", "1234567", "1234567", "1234567", "1234567"}, {}, true, false},
+        {"long lines read past up to the bytes read", "a\n" + std::string(300, 'x') + "\nb", {"a"}, {}, true, false},
+    };
+    for (const auto& c : cases) {
+        put(folder + c.name, c.text);
+        const FileUtils::SavedLines file = fu->readSavedLines(folder + c.name, 8, 40, 256);
+        EXPECT_EQ(file.outcome, Read::READ) << c.name;
+        EXPECT_EQ(file.lines, c.lines) << c.name;
+        EXPECT_EQ(file.tooLong, c.tooLong) << c.name;
+        EXPECT_EQ(file.cut, c.cut) << c.name;
+        EXPECT_EQ(file.plain, c.plain) << c.name;
+    }
+
+    fs::create_directories(folder + "folder");
+    put(folder + "locked", "secret");
+    fu->setFaultInjector([&](FileUtils::Operation op, const std::string& path) {
+        return op == FileUtils::Operation::READ && path == folder + "locked" ? EIO : 0;
+    });
+    const struct {
+        const char* name;
+        Read outcome;
+        int error;
+        const char* reason;
+    } refused[] = {
+        {"missing", Read::MISSING, 0, ""},
+        {"folder", Read::UNREADABLE, EISDIR, "a folder"},
+        {"locked", Read::UNREADABLE, EIO, "Input/output error"},
+    };
+    for (const auto& c : refused) {
+        const FileUtils::SavedLines file = fu->readSavedLines(folder + c.name, 8, 40, 256);
+        EXPECT_EQ(file.outcome, c.outcome) << c.name;
+        EXPECT_EQ(file.error, c.error) << c.name;
+        EXPECT_EQ(file.reason, c.reason) << c.name;
+        EXPECT_TRUE(file.lines.empty()) << c.name;
     }
 }
 

@@ -257,6 +257,60 @@ TEST_F(SettingsTest, ADamagedFileLosesAtMostItsDamagedKeysOverTwoLives) {
     engine::setLogEcho(true);
 }
 
+// A settings file past its size limit, from one huge value or from junk after its
+// keys: every key on a line of its own is kept; the file is set aside and the kept
+// keys written to a sound one.
+TEST_F(SettingsTest, AFileTooLargeKeepsEveryKeyItHolds) {
+    const std::string keys = "{\n  \"bgm\": \"40\",\n  \"initialSetting\": \"true\",\n  \"time\": \"4567\"";
+    std::string junk;
+    while (junk.size() < (2 << 20)) junk += "\n  \"junk\" 0,";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"one value of 2 MB", "{\n  \"bgm\": \"40\",\n  \"big\": \"" + std::string(2 << 20, 'x') +
+                                  "\",\n  \"initialSetting\": \"true\",\n  \"time\": \"4567\"\n}\n"},
+        {"2 MB of junk after its keys", keys + junk + "\n}\n"},
+        {"CR only, a line of 1 MB after its keys", keys + ",\r" + std::string(1 << 20, ' ') + "\"x\"\r}\r"},
+    };
+    for (const auto& c : cases) {
+        writeFile(c.text);
+        engine::LogCapture capture;
+        Settings* s = restart();
+        EXPECT_EQ(s->getIntegerForKey("bgm"), 40) << c.name;
+        EXPECT_TRUE(s->getBoolForKey("initialSetting")) << c.name;
+        EXPECT_EQ(s->getIntegerForKey("time"), 4567) << c.name;
+        EXPECT_TRUE(capture.contains("settings.json is damaged; 3 keys kept")) << c.name;
+        EXPECT_EQ(slurp(dir.file(std::string(Settings::FILE_NAME) + ".damaged")), c.text) << c.name;
+        EXPECT_EQ(restart()->getIntegerForKey("time"), 4567) << c.name;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry);
+    }
+}
+
+// A save round retries a write that failed, and only then.
+TEST_F(SettingsTest, RetryUnsavedWritesOnlyWhatAFailedWriteLeft) {
+    auto writes = [] { return FileUtils::getInstance()->getCounters().writes; };
+    Settings::retryUnsaved();  // no store yet: nothing to write, and none is made
+    EXPECT_EQ(writes(), 0u);
+    Settings* s = Settings::getInstance();
+    s->setIntegerForKey("bgm", 40);
+    const uint64_t start = writes();
+    Settings::retryUnsaved();
+    EXPECT_EQ(writes(), start);
+
+    int fault = ENOSPC;
+    FileUtils::getInstance()->setFaultInjector(
+        [&](FileUtils::Operation op, const std::string&) { return op == FileUtils::Operation::WRITE ? fault : 0; });
+    s->setIntegerForKey("bgm", 30);
+    Settings::retryUnsaved();
+    EXPECT_EQ(writes(), start + 2);
+    fault = 0;
+    Settings::retryUnsaved();
+    Settings::retryUnsaved();
+    EXPECT_EQ(writes(), start + 3);
+    EXPECT_EQ(restart()->getIntegerForKey("bgm"), 30);
+}
+
 TEST_F(SettingsTest, HandWrittenValuesOfAnyJsonTypeAreRead) {
     writeFile(R"({"bgm": 50, "line": true, "hint": "7", "factor": 0.5, "odd": [1], "word": "abc"})");
     engine::LogCapture capture;

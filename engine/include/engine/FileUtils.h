@@ -115,12 +115,29 @@ public:
     // folder, a dangling link, no permission, an I/O error), or refused from its size
     // alone without reading it.
     enum class SavedRead { READ, MISSING, UNREADABLE, TOO_LARGE };
-    struct SavedFile {
+    struct SavedStatus {
         SavedRead outcome = SavedRead::MISSING;
-        std::string data;
         std::string reason;  // why it was not read, for the log
+        int error = 0;       // the errno of that, when UNREADABLE
+    };
+    struct SavedFile : SavedStatus {
+        std::string data;
     };
     SavedFile readSavedFile(const std::string& fullPath, size_t maxSize) const;
+
+    // A saved file read a line at a time, so that a file of any size costs bounded
+    // memory: a line ends at LF, CR LF or a lone CR, as the last line does at the end
+    // of the file. A line longer than maxLine bytes is read past and stands as an
+    // empty line; once the lines kept hold more than maxKept bytes (their line ends
+    // counted), or maxRead bytes were read, the rest is not read. An error while
+    // reading makes it UNREADABLE, with no lines; a READ file has at least one line.
+    struct SavedLines : SavedStatus {
+        std::vector<std::string> lines;  // without their line ends
+        std::vector<size_t> tooLong;     // the positions of the lines read past
+        bool cut = false;                // the rest of the file was not read
+        bool plain = true;               // the lines joined by LF are the file's bytes
+    };
+    SavedLines readSavedLines(const std::string& fullPath, size_t maxLine, size_t maxKept, size_t maxRead) const;
 
     // Renames whatever stands at fullPath to "<fullPath>.<tag>", or "<fullPath>.<tag>.2"
     // and so on: never over an existing name. The new path, or "" (logged) when it
@@ -137,6 +154,8 @@ public:
 private:
     FileUtils();
     int injectedFault(Operation operation, const std::string& path) const;
+    // A saved file open for reading (-1 with `status` telling why not), and its size.
+    int openSaved(const std::string& fullPath, SavedStatus& status, int64_t* size) const;
     bool isRegularFile(const std::string& path) const;
     std::string searchFor(const std::string& name) const;
     void forgetLookups();

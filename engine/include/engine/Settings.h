@@ -4,6 +4,7 @@
 // or inside a frame, touch or application callback once when it ends.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,24 @@ public:
     // Writes the store now; false (and a log line) when the write failed. A failed
     // write is made again whole by the next one.
     bool flush();
+    // Writes the store again when a set has not reached the file, its write having
+    // failed; nothing otherwise, nor when there is no store yet. The game's save
+    // rounds call it, so a value lands once space comes back, whether or not a
+    // setting changes again.
+    static void retryUnsaved();
     // Called with the errno of every write that failed.
     void setWriteFailureHandler(std::function<void(int error)> handler) { _onWriteFailure = std::move(handler); }
 
+    // Set when a settings file stood there and nothing in it could be read: the
+    // errno of the read that failed, or 0 when it was read and held no key.
+    const std::optional<int>& getLostFile() const { return _lostFile; }
+
     // File name inside the writable directory.
     static constexpr const char* FILE_NAME = "settings.json";
-    // A settings file larger than this is damaged, not read.
+    // The file is read a line at a time; past this size, or past a line this long,
+    // it is damaged: what lies beyond is left out.
     static constexpr size_t MAX_FILE_SIZE = 1 << 20;
+    static constexpr size_t MAX_LINE = 64 * 1024;
 
     // The settings file's text: every key that can still be read, and whether the
     // whole text was sound. A damaged text is read line by line (the store writes one
@@ -65,6 +77,7 @@ private:
     std::string _path;
     // A file there that could not be read nor moved aside: it is never written over.
     bool _fileInTheWay = false;
+    std::optional<int> _lostFile;
     std::function<void(int)> _onWriteFailure;
 };
 

@@ -73,29 +73,30 @@ TEST_F(CsvDataTest, EncodeTable) {
 }
 
 TEST_F(CsvDataTest, ReadsTheResourceCopyUntilOneIsSaved) {
-    writeResource("T.csv", "id,flag,text\r\n1,0,a\\nb\r\n2,,c");
+    writeResource("T.csv", "id,isGet,text\r\n1,0,a\\nb\r\n2,,c");
     engine::LogCapture log;
     Table table = load("T.csv");
     ASSERT_TRUE(table);
     EXPECT_TRUE(log.contains("T.csv:デフォルトデータ"));
-    EXPECT_EQ(table->getKeys(), (Row{"id", "flag", "text"}));
+    EXPECT_EQ(table->getKeys(), (Row{"id", "isGet", "text"}));
     EXPECT_EQ(table->getCount(), 2);
     EXPECT_EQ(table->getValue("1", "text"), "a\nb");
-    EXPECT_EQ(table->getValue("2", "flag"), "");
+    EXPECT_EQ(table->getValue("2", "isGet"), "");
 
-    table->setValue("2", "flag", "1");
+    table->setValue("2", "isGet", "1");
     ASSERT_TRUE(table->save());
-    EXPECT_EQ(saved("T.csv"), "id,flag,text\n1,0,a\\nb\n2,1,c");
+    EXPECT_EQ(saved("T.csv"), "id,isGet,text\n1,0,a\\nb\n2,1,c");
 
-    // The resource copy changes; the saved copy's cells win from now on, and a row
-    // only the resource copy has comes from it.
-    writeResource("T.csv", "id,flag,text\n1,9,z\n2,9,z\n3,9,z");
+    // The resource copy changes; the saved copy's progress cells win from now on,
+    // and every other cell, and a row only the resource copy has, come from it.
+    writeResource("T.csv", "id,isGet,text\n1,9,z\n2,9,y\n3,9,x");
     log.clear();
     Table again = load("T.csv");
     EXPECT_TRUE(log.contains("T.csv:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)"));
     EXPECT_FALSE(log.contains("デフォルトデータ"));
-    std::vector<CsvData::ValueMap> expected = table->getAllValues();
-    expected.push_back({{"id", "3"}, {"flag", "9"}, {"text", "z"}});
+    const std::vector<CsvData::ValueMap> expected = {{{"id", "1"}, {"isGet", "0"}, {"text", "z"}},
+                                                     {{"id", "2"}, {"isGet", "1"}, {"text", "y"}},
+                                                     {{"id", "3"}, {"isGet", "9"}, {"text", "x"}}};
     EXPECT_EQ(again->getAllValues(), expected);
     EXPECT_EQ(again->getKeys(), table->getKeys());
 }
@@ -196,10 +197,15 @@ TEST_F(CsvDataTest, OutputDumpsTheTableToTheLog) {
 
 // Every kind of damage a saved copy meets, on one small table: only the damaged
 // lines and cells are lost, and a lost cell reads as the resource copy's.
+// Every kind of damage a saved copy meets, on one small table: only the damaged
+// lines and cells are lost, a lost cell reads as the resource copy's, and only the
+// progress column is ever the saved copy's.
 TEST_F(CsvDataTest, ASavedCopyIsLaidOverTheResourceCopyByIdAndColumn) {
     const Row keys{"id", "isGet", "text"};
     const std::vector<Row> resource{{"1", "0", "a"}, {"2", "0", "b"}, {"3", "0", "c"}};
     const std::string all = "id,isGet,text\n1,1,x\n2,0,y\n3,1,z";
+    // The saved progress; the texts stay the pack's.
+    const std::string taken = "id,isGet,text\n1,1,a\n2,0,b\n3,1,c";
     struct Case {
         const char* name;
         std::string saved;
@@ -208,28 +214,28 @@ TEST_F(CsvDataTest, ASavedCopyIsLaidOverTheResourceCopyByIdAndColumn) {
         size_t leftOut;
     };
     const std::vector<Case> cases = {
-        {"sound", all, all, true, 0},
-        {"byte-order mark", "\xEF\xBB\xBF" + all, all, true, 0},
-        {"CR LF", "id,isGet,text\r\n1,1,x\r\n2,0,y\r\n3,1,z", all, true, 0},
-        {"CR only", "id,isGet,text\r1,1,x\r2,0,y\r3,1,z", all, true, 0},
-        {"a final line break and an empty line", "id,isGet,text\n1,1,x\n\n2,0,y\n3,1,z\n", all, true, 0},
-        {"column names moved", "1,1,x\n2,0,y\nid,isGet,text\n3,1,z", all, true, 0},
-        {"columns in another order", "id,text,isGet\n1,x,1\n2,y,0\n3,z,1", all, true, 0},
-        {"column names lost", "1,1,x\n2,0,y\n3,1,z", all, true, 1},
-        {"column names damaged", "id,is\xC7" "et,text\n1,1,x\n2,0,y\n3,1,z", all, true, 2},
-        {"an old save without a column", "id,isGet\n1,1\n2,0\n3,1", "id,isGet,text\n1,1,a\n2,0,b\n3,1,c", true, 0},
-        {"cut in a row", "id,isGet,text\n1,1,x\n2,0", "id,isGet,text\n1,1,x\n2,0,b\n3,0,c", true, 1},
+        {"sound", all, taken, true, 0},
+        {"byte-order mark", "\xEF\xBB\xBF" + all, taken, true, 0},
+        {"CR LF", "id,isGet,text\r\n1,1,x\r\n2,0,y\r\n3,1,z", taken, true, 0},
+        {"CR only", "id,isGet,text\r1,1,x\r2,0,y\r3,1,z", taken, true, 0},
+        {"a final line break and an empty line", "id,isGet,text\n1,1,x\n\n2,0,y\n3,1,z\n", taken, true, 0},
+        {"column names moved", "1,1,x\n2,0,y\nid,isGet,text\n3,1,z", taken, true, 0},
+        {"columns in another order", "id,text,isGet\n1,x,1\n2,y,0\n3,z,1", taken, true, 0},
+        {"column names lost", "1,1,x\n2,0,y\n3,1,z", taken, true, 1},
+        {"column names damaged", "id,is\xC7" "et,text\n1,1,x\n2,0,y\n3,1,z", taken, true, 2},
+        {"an old save without a column", "id,isGet\n1,1\n2,0\n3,1", taken, true, 0},
+        {"cut in a row", "id,isGet,text\n1,1,x\n2,0", "id,isGet,text\n1,1,a\n2,0,b\n3,0,c", true, 1},
         {"cut in the column names", "id,isG", "id,isGet,text\n1,0,a\n2,0,b\n3,0,c", false, 2},
-        {"row dropped", "id,isGet,text\n1,1,x\n3,1,z", "id,isGet,text\n1,1,x\n2,0,b\n3,1,z", true, 0},
-        {"rows reordered", "id,isGet,text\n3,1,z\n1,1,x\n2,0,y", all, true, 0},
-        {"row repeated", "id,isGet,text\n1,1,x\n1,1,x\n2,0,y\n3,1,z", all, true, 0},
+        {"row dropped", "id,isGet,text\n1,1,x\n3,1,z", taken, true, 0},
+        {"rows reordered", "id,isGet,text\n3,1,z\n1,1,x\n2,0,y", taken, true, 0},
+        {"row repeated", "id,isGet,text\n1,1,x\n1,1,x\n2,0,y\n3,1,z", taken, true, 0},
         // Row 2's id damaged into 3: the 3 where a save puts it wins.
-        {"an id turned into another", "id,isGet,text\n1,1,x\n3,1,y\n3,0,z", "id,isGet,text\n1,1,x\n2,0,b\n3,0,z", true, 1},
-        {"an id the table lacks", "id,isGet,text\n1,1,x\n9,1,q\n2,0,y\n3,1,z", all, true, 1},
-        {"a flag that is no flag", "id,isGet,text\n1,\xCE,x\n2,0,y\n3,1,z", "id,isGet,text\n1,0,x\n2,0,y\n3,1,z", true, 1},
-        {"text that is no text", "id,isGet,text\n1,1,x\xFF\n2,0,y\n3,1,z", "id,isGet,text\n1,1,a\n2,0,y\n3,1,z", true, 1},
-        {"a comma turned", "id,isGet,text\n1,1-x\n2,0,y\n3,1,z", "id,isGet,text\n1,0,a\n2,0,y\n3,1,z", true, 1},
-        {"two lines run together", "id,isGet,text\n1,1,x\v2,0,y\n3,1,z", "id,isGet,text\n1,0,a\n2,0,b\n3,1,z", true, 1},
+        {"an id turned into another", "id,isGet,text\n1,1,x\n3,1,y\n3,0,z", "id,isGet,text\n1,1,a\n2,0,b\n3,0,c", true, 1},
+        {"an id the table lacks", "id,isGet,text\n1,1,x\n9,1,q\n2,0,y\n3,1,z", taken, true, 1},
+        {"a flag that is no flag", "id,isGet,text\n1,\xCE,x\n2,0,y\n3,1,z", "id,isGet,text\n1,0,a\n2,0,b\n3,1,c", true, 1},
+        {"text that is no text", "id,isGet,text\n1,1,x\xFF\n2,0,y\n3,1,z", taken, true, 1},
+        {"a comma turned", "id,isGet,text\n1,1-x\n2,0,y\n3,1,z", "id,isGet,text\n1,0,a\n2,0,b\n3,1,c", true, 1},
+        {"two lines run together", "id,isGet,text\n1,1,x\v2,0,y\n3,1,z", "id,isGet,text\n1,0,a\n2,0,b\n3,1,c", true, 1},
         {"garbage", std::string("\x00\x9f\x12garbage\x01", 12), "id,isGet,text\n1,0,a\n2,0,b\n3,0,c", false, 2},
         {"empty", "", "id,isGet,text\n1,0,a\n2,0,b\n3,0,c", false, 1},
         {"column names only", "id,isGet,text", "id,isGet,text\n1,0,a\n2,0,b\n3,0,c", true, 0},
@@ -239,6 +245,75 @@ TEST_F(CsvDataTest, ASavedCopyIsLaidOverTheResourceCopyByIdAndColumn) {
         EXPECT_EQ(CsvData::encodeTable(keys, overlay.rows), c.table) << c.name;
         EXPECT_EQ(overlay.parsed, c.parsed) << c.name;
         EXPECT_EQ(overlay.leftOut.size(), c.leftOut) << c.name << ": " << ::testing::PrintToString(overlay.leftOut);
+    }
+}
+
+// A save made before a hint's text and conditions were mended gets the mended ones:
+// the saved copy keeps only what the player did.
+TEST_F(CsvDataTest, TheTextsAndConditionsOfThePackReachASavedGame) {
+    usePack();
+    setLanguage(engine::LanguageType::ENGLISH);
+    std::string old = readFile(std::string(ESCAPE_RESOURCE_ROOT) + "/res/CsvData/Hint_English.csv");
+    const std::string mended = "3047,The door is open.\\nTap it to escape!,,2002,isComplate,0";
+    const size_t at = old.find(mended);
+    ASSERT_NE(at, std::string::npos);
+    old.replace(at, mended.size(), "3047,Look at the door.,door.png,2001|1003,isComplate|isGet,1");
+    old = Vantor::Common::replaceString(old, "3001,The room is dark.", "3001,It is dark.");
+    old = Vantor::Common::replaceString(old, "isComplate,0\n3002,", "isComplate,1\n3002,");
+    writeFile(saveDir.file("Hint_English.csv"), old);
+
+    CsvData* hints = CsvManager::getInstance()->getCsvData("Hint.csv");
+    EXPECT_EQ(hints->getValue("3047", "text"), "The door is open.\nTap it to escape!");
+    EXPECT_EQ(hints->getValue("3047", "fileName"), "");
+    EXPECT_EQ(hints->getValue("3047", "conditionId"), "2002");
+    EXPECT_EQ(hints->getValue("3047", "conditionKey"), "isComplate");
+    EXPECT_EQ(hints->getValue("3001", "text"),
+              "The room is dark.\nTap the socket beside the rocket to switch the light on.");
+    // What the player opened stays open, and nothing else is.
+    EXPECT_EQ(hints->getValue("3047", "isOpen"), "1");
+    EXPECT_EQ(hints->getValue("3001", "isOpen"), "1");
+    EXPECT_EQ(hints->getValue("3002", "isOpen"), "0");
+
+    // The next save writes the mended texts; the next life reads them as saved.
+    CsvManager::getInstance()->saveAll();
+    EXPECT_NE(saved("Hint_English.csv").find("3047,The door is open.\\nTap it to escape!,,2002,isComplate,1"),
+              std::string::npos);
+    restart();
+    EXPECT_EQ(CsvManager::getInstance()->getCsvData("Hint.csv")->getValue("3047", "isOpen"), "1");
+}
+
+// A saved copy past its size limit, from one huge cell or from junk after its rows:
+// every row it holds whole is read, and only the over-long line and the junk are
+// left out. The next save writes a sound copy.
+TEST_F(CsvDataTest, ASavedCopyTooLargeKeepsEveryRowItHoldsWhole) {
+    writeResource("T.csv", "id,isGet,isUse\n1,0,0\n2,0,0\n3,0,0\n4,0,0");
+    const std::string rows = "id,isGet,isUse\n1,1,0\n2,1,1\n3,0,1\n4,1,0";
+    std::string junk;
+    while (junk.size() < (2 << 20)) junk += "\n9" + std::to_string(junk.size()) + ",1,1";
+    const struct {
+        const char* name;
+        std::string saved;
+        std::string table;
+        const char* logged;
+    } cases[] = {
+        {"one cell of 1 MB", "id,isGet,isUse\n1,1,0\n2,1," + std::string(1 << 20, '1') + "\n3,0,1\n4,1,0",
+         "id,isGet,isUse\n1,1,0\n2,0,0\n3,0,1\n4,1,0", "T.csv: saved copy, line 3: too long to be a row: left out"},
+        {"one cell of 1 MB, CR LF", "id,isGet,isUse\r\n1,1,0\r\n2,1,1\r\n3,0," + std::string(1 << 20, 'x') + "\r\n4,1,0",
+         "id,isGet,isUse\n1,1,0\n2,1,1\n3,0,0\n4,1,0", "T.csv: saved copy, line 4: too long to be a row: left out"},
+        {"2 MB of junk rows after its own", rows + junk, rows, "T.csv: saved copy: not read past line "},
+        {"a line of 3 MB after its own rows", rows + "\n" + std::string(3 << 20, ','), rows,
+         "T.csv: saved copy, line 6: too long to be a row: left out"},
+    };
+    for (const auto& c : cases) {
+        restart();
+        writeFile(saveDir.file("T.csv"), c.saved);
+        engine::LogCapture log;
+        Table table = load("T.csv");
+        EXPECT_TRUE(log.contains(c.logged)) << c.name;
+        EXPECT_TRUE(log.contains("T.csv:保存済みデータ")) << c.name;
+        ASSERT_TRUE(table->save());
+        EXPECT_EQ(saved("T.csv"), c.table) << c.name;
+        EXPECT_FALSE(exists(saveDir.file("T.csv.damaged"))) << c.name;
     }
 }
 

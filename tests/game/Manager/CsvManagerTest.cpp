@@ -14,8 +14,10 @@
 #include "Common/CsvData.h"
 #include "Common/SaveAlert.h"
 #include "Manager/CsvManager.h"
+#include "Manager/DataManager.h"
 #include "engine/Log.h"
 #include "engine/SaveQueue.h"
+#include "engine/Settings.h"
 
 namespace {
 
@@ -161,6 +163,92 @@ TEST_F(CsvManagerTest, AFailedWriteIsMadeAgainAtTheNextSaveAndThePlayerIsToldOnc
     fault = 0;
     tables()->saveAll();
     EXPECT_EQ(saved("Item.csv").substr(0, 33), "id,isGet,isUse\n1001,1,0\n1002,1,0\n");
+    SaveAlert::resetForTests();
+}
+
+// Saved copies that are there and cannot be read at all (no permission, an I/O
+// error, nothing but junk): the player is told once, the game goes on from the
+// pack's tables, and each copy stays as it was, aside.
+TEST_F(CsvManagerTest, ASavedCopyThatCannotBeReadAtAllIsToldToThePlayerOnce) {
+    SaveAlert::resetForTests();
+    setLanguage(engine::LanguageType::ENGLISH);
+    const auto& alerts = engine::Application::getInstance()->getAlerts();
+    const struct {
+        const char* name;
+        int readError;  // 0: the bytes are read and make no sense
+        const char* kept;
+        std::string message;
+    } cases[] = {
+        {"Item.csv", EACCES, "Item.csv.unreadable",
+         "Your saved progress could not be read.\n\nThe save file may not be read.\n\n"
+         "What it held starts over; the file itself is kept as it was."},
+        {"Condition.csv", EIO, "Condition.csv.unreadable",
+         "Your saved progress could not be read.\n\nReading from the save folder failed. (Input/output error)\n\n"
+         "What it held starts over; the file itself is kept as it was."},
+        {"Hint.csv", 0, "Hint_English.csv.damaged",
+         "Your saved progress could not be read.\n\nThe save file is damaged.\n\n"
+         "What it held starts over; the file itself is kept as it was."},
+    };
+    for (const auto& c : cases) {
+        restart();
+        SaveAlert::resetForTests();
+        const std::string name = c.readError ? c.name : "Hint_English.csv";
+        const std::string path = saveDir.file(name);
+        const std::string bytes = c.readError ? "id,isGet\n1001,1" : std::string("\x01\xff\x00junk", 7);
+        writeFile(path, bytes);
+        engine::FileUtils::getInstance()->setFaultInjector([&](engine::FileUtils::Operation op, const std::string& p) {
+            return op == engine::FileUtils::Operation::READ && p == path ? c.readError : 0;
+        });
+        const size_t before = alerts.size();
+        CsvData* table = tables()->getCsvData(c.name);
+        ASSERT_NE(table, nullptr) << c.name;
+        EXPECT_GT(table->getCount(), 50) << c.name;
+        ASSERT_EQ(alerts.size(), before + 1) << c.name;
+        EXPECT_EQ(alerts.back().title, "Saved progress cannot be read") << c.name;
+        EXPECT_EQ(alerts.back().message, c.message) << c.name;
+        EXPECT_EQ(readFile(saveDir.file(c.kept)), bytes) << c.name;
+        // Once per process life, whatever else cannot be read.
+        writeFile(saveDir.file("Hint.csv"), "");
+        setLanguage(engine::LanguageType::JAPANESE);
+        tables()->getCsvData("Hint.csv");
+        setLanguage(engine::LanguageType::ENGLISH);
+        EXPECT_EQ(alerts.size(), before + 1) << c.name;
+        // The aside copy stays as it was through later saves.
+        tables()->saveAll();
+        EXPECT_EQ(readFile(saveDir.file(c.kept)), bytes) << c.name;
+    }
+    // A copy that cannot be read is told again in the next life only if it still cannot be.
+    engine::FileUtils::getInstance()->setFaultInjector(nullptr);
+    restart();
+    SaveAlert::resetForTests();
+    const size_t before = alerts.size();
+    for (const char* name : {"Item.csv", "Condition.csv", "Hint.csv"}) tables()->getCsvData(name);
+    EXPECT_EQ(alerts.size(), before);
+    SaveAlert::resetForTests();
+}
+
+// Settings a failed write left unsaved land at the next save round, though no
+// setting changes again.
+TEST_F(CsvManagerTest, ASaveRoundWritesTheSettingsAFailedWriteLeftUnsaved) {
+    SaveAlert::resetForTests();
+    DataManager* data = DataManager::getInstance();
+    int fault = ENOSPC;
+    engine::FileUtils::getInstance()->setFaultInjector(
+        [&](engine::FileUtils::Operation op, const std::string&) { return op == engine::FileUtils::Operation::WRITE ? fault : 0; });
+    data->saveTime(4321);
+    data->saveTouchCount(77);
+    EXPECT_EQ(readFile(saveDir.file(engine::Settings::FILE_NAME)).find("4321"), std::string::npos);
+    fault = 0;
+    tables()->saveAll();
+    restart();
+    EXPECT_EQ(DataManager::getInstance()->getTime(), 4321);
+    EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 77);
+
+    // Nothing unsaved: a save round does not write the settings.
+    const uint64_t writes = engine::FileUtils::getInstance()->getCounters().writes;
+    DataManager::getInstance();
+    tables()->saveAll();
+    EXPECT_EQ(engine::FileUtils::getInstance()->getCounters().writes, writes);
     SaveAlert::resetForTests();
 }
 

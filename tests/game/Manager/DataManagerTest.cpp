@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -73,6 +74,48 @@ TEST_F(DataManagerTest, AFailedSettingsWriteTellsThePlayerOnce) {
     restart();
     EXPECT_EQ(data()->getTime(), 30);
     EXPECT_EQ(data()->getTouchCount(), 5);
+    SaveAlert::resetForTests();
+}
+
+// A settings file that is there and cannot be read at all tells the player once, as
+// a failed write does; one damaged in part keeps what it can and tells nothing.
+TEST_F(DataManagerTest, ASettingsFileThatCannotBeReadAtAllTellsThePlayerOnce) {
+    setLanguage(engine::LanguageType::JAPANESE);
+    const auto& alerts = engine::Application::getInstance()->getAlerts();
+    const std::string path = saveDir.file(engine::Settings::FILE_NAME);
+    const struct {
+        const char* name;
+        std::string text;
+        int readError;
+        size_t alerts;
+        std::string message;
+    } cases[] = {
+        {"no permission", "{\n  \"bgm\": \"40\"\n}\n", EACCES, 1,
+         "保存したゲームの進み具合を読み込めませんでした。\n\n保存したファイルを読む許可がありません。\n\n"
+         "そのファイルの分は最初からになります。ファイルはそのまま残してあります。"},
+        {"nothing but junk", std::string("\x7f\x01\xfe junk", 8), 0, 1,
+         "保存したゲームの進み具合を読み込めませんでした。\n\n保存したファイルが壊れています。\n\n"
+         "そのファイルの分は最初からになります。ファイルはそのまま残してあります。"},
+        {"damaged in part", "{\n  \"bgm\": \"40\"\n  \"se\": \"70\"\n}\n", 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        restart();
+        SaveAlert::resetForTests();
+        for (const auto& entry : std::filesystem::directory_iterator(saveDir.path())) std::filesystem::remove_all(entry);
+        writeFile(path, c.text);
+        engine::FileUtils::getInstance()->setFaultInjector([&](engine::FileUtils::Operation op, const std::string& p) {
+            return op == engine::FileUtils::Operation::READ && p == path ? c.readError : 0;
+        });
+        const size_t before = alerts.size();
+        data();
+        data()->saveTime(3);
+        ASSERT_EQ(alerts.size(), before + c.alerts) << c.name;
+        if (c.alerts) {
+            EXPECT_EQ(alerts.back().title, "保存データを読み込めません") << c.name;
+            EXPECT_EQ(alerts.back().message, c.message) << c.name;
+        }
+        engine::FileUtils::getInstance()->setFaultInjector(nullptr);
+    }
     SaveAlert::resetForTests();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 
 #include "../Common/FrameTestFixture.h"
@@ -149,6 +150,20 @@ TEST_F(GameApplicationTest, BackgroundAfterTheClearStillSavesEveryTableLoaded) {
     engine::Application::getInstance()->enterBackground();
     EXPECT_TRUE(saved("Condition.csv"));
     EXPECT_FALSE(saved("Hint_English.csv"));  // no hint is chosen for a notification
+}
+
+// Away from the play screen nothing sets the settings again: going to the background
+// writes what a failed write left unsaved.
+TEST_F(GameApplicationTest, BackgroundOnTheTitleWritesTheSettingsAFailedWriteLeftUnsaved) {
+    launch();
+    int fault = ENOSPC;
+    engine::FileUtils::getInstance()->setFaultInjector(
+        [&](engine::FileUtils::Operation op, const std::string&) { return op == engine::FileUtils::Operation::WRITE ? fault : 0; });
+    DataManager::getInstance()->saveBgmVolume(30);
+    fault = 0;
+    engine::Application::getInstance()->enterBackground();
+    engine::Settings::destroyInstance();
+    EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("bgm"), 30);
 }
 
 }  // namespace
