@@ -1,9 +1,19 @@
 #include "Common/PlayScreen.h"
 
-#include "Manager/SceneManager.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/WeakHandle.h"
 
-PlayScreen* PlayScreen::running() { return dynamic_cast<PlayScreen*>(SceneManager::getInstance()->getCurrentScene()); }
+namespace {
+
+// The content layer made current last, while it lives.
+engine::WeakHandle<engine::Node> s_currentScene;
+
+}  // namespace
+
+void PlayScreen::setCurrentScene(engine::Node* layer) { s_currentScene = layer; }
+
+PlayScreen* PlayScreen::running() { return dynamic_cast<PlayScreen*>(s_currentScene.get()); }
 
 PlayScreen* PlayScreen::running(const char* caller) {
     PlayScreen* screen = running();

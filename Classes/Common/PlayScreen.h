@@ -7,7 +7,9 @@
 #include "engine/Vector.h"
 
 namespace engine {
+class Node;
 class ParticleSystem;
+class PhysicsContact;
 class Widget;
 }
 
@@ -21,6 +23,10 @@ public:
     static PlayScreen* running();
     // The same, with a log line naming `caller` when there is none.
     static PlayScreen* running(const char* caller);
+    // The scene manager hands over every content layer as it makes it the current
+    // scene (null: none): a play screen among them is the running one while it lives,
+    // until the next is handed over.
+    static void setCurrentScene(engine::Node* layer);
 
     // Push: the view joins the stack on top; the one below is hidden.
     virtual void addObjectLayer(ObjectLayer* view) = 0;
@@ -53,6 +59,10 @@ public:
 
     // The play time and the touch count to the settings store.
     virtual void save() = 0;
+
+    // The physics world's contacts, passed to the top view.
+    virtual void onContactBegin(engine::PhysicsContact& contact) = 0;
+    virtual void onContactSolve(engine::PhysicsContact& contact) = 0;
 
 protected:
     ~PlayScreen() = default;

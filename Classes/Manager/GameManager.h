@@ -2,16 +2,15 @@
 // The user interface's global state: which overlays of the play screen are open,
 // the flag that stops widget taps, and the touch blockers that freeze input
 // during timed steps. Blockers lie on the current scene and go with it.
+#include "Common/BaseLayer.h"
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "engine/WeakHandle.h"
 
-class BaseLayer;
-
 class GameManager : public engine::Node {
 public:
     // While set, taps bound with BaseLayer::setWidgetEvent do nothing (and are lost).
-    inline static bool isTouch = false;
+    inline static bool& isTouch = BaseLayer::tapsStopped;
 
     // A blocker: invisible, 2000 x 2000 at x = -500, above everything the game draws.
     static constexpr float BLOCKER_SIZE = 2000.0f;

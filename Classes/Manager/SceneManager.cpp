@@ -5,7 +5,6 @@
 #include "Common/PlayScreen.h"
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
-#include "Phone/GameLayer.h"
 #include "Scene/ClearScene.h"
 #include "Scene/CreditScene.h"
 #include "Scene/GameScene.h"
@@ -73,6 +72,7 @@ void SceneManager::destroyInstanceForTests() {
     testContentLayers().clear();
     SceneManager* old = s_instance;
     s_instance = nullptr;
+    PlayScreen::setCurrentScene(nullptr);
     if (old) old->release();
 }
 
@@ -90,6 +90,7 @@ engine::Scene* SceneManager::scene(int type) {
 
     _sceneType = type;
     _currentScene = layer;
+    PlayScreen::setCurrentScene(layer);
 
     auto* contacts = engine::EventListenerPhysicsContact::create();
     contacts->onContactBegin = [](engine::PhysicsContact& contact) {
@@ -131,20 +132,13 @@ void SceneManager::sceneWithClipping(int type, float seconds) {
                                                 engine::CallFunc::create(switchScene), nullptr));
 }
 
-GameLayer* SceneManager::miniGameHost() const {
-    PlayScreen* screen = PlayScreen::running();
-    if (!screen) return nullptr;
-    const engine::Vector<ObjectLayer*> views = screen->getObjectLayers();
-    return views.empty() ? nullptr : dynamic_cast<GameLayer*>(views.back());
-}
-
 bool SceneManager::onContactBegin(engine::PhysicsContact& contact) {
-    if (GameLayer* host = miniGameHost()) host->onContactBegin(contact);
+    if (PlayScreen* screen = PlayScreen::running()) screen->onContactBegin(contact);
     return true;
 }
 
 bool SceneManager::onContactPostSolve(engine::PhysicsContact& contact) {
-    if (GameLayer* host = miniGameHost()) host->onContactSolve(contact);
+    if (PlayScreen* screen = PlayScreen::running()) screen->onContactSolve(contact);
     return true;
 }
 

@@ -13,7 +13,6 @@ class Scene;
 namespace Vantor {
 class Scene;
 }
-class GameLayer;
 
 class SceneManager : private engine::Node {
 public:
@@ -42,8 +41,8 @@ public:
 
     void setGravity(const engine::Vec2& gravity, float speed);
 
-    // The physics scene's contacts, passed to the mini-game host while it is the
-    // play screen's top view. Both let the world go on with the contact (true).
+    // The physics scene's contacts, passed to the running play screen, which hands
+    // them to its top view. Both let the world go on with the contact (true).
     bool onContactBegin(engine::PhysicsContact& contact);
     bool onContactPostSolve(engine::PhysicsContact& contact);
 
@@ -58,8 +57,6 @@ private:
     SceneManager() = default;
     ~SceneManager() override = default;
     void sceneWithFade(int type, float seconds, const engine::Color3B& color);
-    // The mini-game host while it is the play screen's top view, else null.
-    GameLayer* miniGameHost() const;
 
     engine::WeakHandle<engine::Scene> _physicsScene;
     int _sceneType = 0;

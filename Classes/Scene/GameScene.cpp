@@ -175,6 +175,14 @@ void GameScene::update(float dt) { _playTime += dt; }
 
 ObjectLayer* GameScene::topView() const { return _objectLayers.empty() ? nullptr : _objectLayers.back(); }
 
+void GameScene::onContactBegin(engine::PhysicsContact& contact) {
+    if (ObjectLayer* top = topView()) top->onContactBegin(contact);
+}
+
+void GameScene::onContactSolve(engine::PhysicsContact& contact) {
+    if (ObjectLayer* top = topView()) top->onContactSolve(contact);
+}
+
 engine::Vector<ObjectLayer*> GameScene::getObjectLayers() const { return _objectLayers; }
 
 engine::ParticleSystem* GameScene::getParticle(int n) const { return n >= 0 && n < 3 ? _particles[n].get() : nullptr; }

@@ -15,6 +15,7 @@
 namespace engine {
 class Button;
 class ParticleSystem;
+class PhysicsContact;
 class Widget;
 }  // namespace engine
 
@@ -75,6 +76,9 @@ public:
     // Nothing to do on the play screen itself.
     void showParticle() override {}
     void hiddenParticle() override {}
+    // To the top view.
+    void onContactBegin(engine::PhysicsContact& contact) override;
+    void onContactSolve(engine::PhysicsContact& contact) override;
 
     // The emitter "particle" (n 0), "particle1" (1) or "particle2" (2) while it
     // exists; null once it has removed itself.

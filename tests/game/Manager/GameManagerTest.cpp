@@ -172,6 +172,8 @@ public:
     void showParticle() override { calls.push_back("show"); }
     void hiddenParticle() override { calls.push_back("hide"); }
     void save() override {}
+    void onContactBegin(engine::PhysicsContact&) override {}
+    void onContactSolve(engine::PhysicsContact&) override {}
     std::vector<std::string> calls;
 };
 
