@@ -1,12 +1,14 @@
 #pragma once
 // A save for the benchmarks that run the game: six items held and the tutorial
-// seen, in a fresh writable folder, with the pack behind the 37 search paths.
+// seen, in a fresh writable folder, with the pack behind the 37 search paths and
+// the views' table filled, as the launch leaves them.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "Constants/Constants.h"
+#include "Platform/ViewTable.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -42,6 +44,7 @@ public:
         files->setSearchPaths({});
         for (const char* path : Constants::SearchPath::LIST) files->addSearchPath(path);
         engine::Application::getInstance()->setCurrentLanguage(engine::LanguageType::ENGLISH);
+        ViewTable::fill();
     }
     ~SixItemSave() {
         engine::Director::reset();

@@ -1,7 +1,9 @@
 #pragma once
 // Builds every scene (an engine scene with a physics world holding one content
 // layer) and keeps the content layer of the one built last as the current scene:
-// overlays are added to it and delayed steps run on it, so they die with it.
+// overlays are added to it and delayed steps run on it, so they die with it. The
+// content layers come from a table the application fills at start-up, so the
+// manager knows no scene.
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "engine/WeakHandle.h"
@@ -47,6 +49,9 @@ public:
     bool onContactPostSolve(engine::PhysicsContact& contact);
 
     using ContentLayerFactory = Vantor::Scene* (*)();
+    // `type` builds its content layer with `factory` from now on (null: none, the
+    // unknown-type path). The table outlives the instance.
+    static void setContentLayer(int type, ContentLayerFactory factory);
     // For tests only: `type` builds its content layer with `factory` (null takes the
     // table again) until the instance is destroyed.
     static void setContentLayerForTests(int type, ContentLayerFactory factory);

@@ -10,6 +10,7 @@
 #include "Manager/TextureManager.h"
 #include "Platform/AdManager.h"
 #include "Platform/NativeLauncher.h"
+#include "Platform/ViewTable.h"
 #include "Common/PlayScreen.h"
 #include "engine/Director.h"
 #include "engine/DrawingView.h"
@@ -49,6 +50,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
 
     TextureManager::getInstance();
+    ViewTable::fill();
     director->runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
     return true;
 }
