@@ -14,6 +14,7 @@ class Widget;
 }
 
 class BonusListLayer;
+class ItemBar;
 class ItemListLayer;
 class ObjectLayer;
 
@@ -50,6 +51,8 @@ public:
     virtual void setVisibleAds(bool header, bool footer) = 0;
 
     virtual ItemListLayer* getItemListLayer() const = 0;
+    // The same bar, as ItemManager hands it the views' calls.
+    virtual ItemBar* getItemBar() const = 0;
     virtual BonusListLayer* getBonusListLayer() const = 0;
 
     // The emitter "particle" (0), "particle1" (1) or "particle2" (2) while it exists.

@@ -47,8 +47,11 @@ public:
     // yet. Null (logged for `caller`) when there is no current scene.
     static BaseLayer* layBlocker(const engine::Color4B& color, const char* caller);
 
-    // A new tutorial on the current scene.
+    // A new tutorial on the current scene, made as given at start-up (the manager
+    // knows no view).
     void showTutorialLayer();
+    using TutorialFactory = engine::Node* (*)();
+    static void setTutorialFactory(TutorialFactory factory);
 
     // The play screen's back button touchable (or not) while it is the current scene;
     // nothing on any other scene.

@@ -185,6 +185,8 @@ void GameScene::onContactSolve(engine::PhysicsContact& contact) {
 
 engine::Vector<ObjectLayer*> GameScene::getObjectLayers() const { return _objectLayers; }
 
+ItemBar* GameScene::getItemBar() const { return _itemListLayer; }
+
 engine::ParticleSystem* GameScene::getParticle(int n) const { return n >= 0 && n < 3 ? _particles[n].get() : nullptr; }
 
 void GameScene::touch(const engine::Vec2& point) {

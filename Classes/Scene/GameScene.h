@@ -20,6 +20,7 @@ class Widget;
 }  // namespace engine
 
 class BonusListLayer;
+class ItemBar;
 class ItemListLayer;
 class ObjectLayer;
 
@@ -59,6 +60,7 @@ public:
     // The view container; the cut-scenes are added to it.
     engine::Widget* getLayer() const override { return _layer; }
     ItemListLayer* getItemListLayer() const override { return _itemListLayer; }
+    ItemBar* getItemBar() const override;
     BonusListLayer* getBonusListLayer() const override { return _bonusListLayer; }
 
     // Footer buttons and emitters for the given top view.

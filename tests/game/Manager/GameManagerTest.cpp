@@ -167,6 +167,7 @@ public:
     void setVisibleAds() override {}
     void setVisibleAds(bool, bool) override {}
     ItemListLayer* getItemListLayer() const override { return nullptr; }
+    ItemBar* getItemBar() const override { return nullptr; }
     BonusListLayer* getBonusListLayer() const override { return nullptr; }
     engine::ParticleSystem* getParticle(int) const override { return nullptr; }
     void showParticle() override { calls.push_back("show"); }

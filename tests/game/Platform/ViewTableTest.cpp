@@ -6,8 +6,11 @@
 #include "Scene/ClearScene.h"
 #include "Scene/CreditScene.h"
 #include "Scene/GameScene.h"
+#include "Scene/HintViewLayer.h"
+#include "Scene/MemoLayer.h"
 #include "Scene/SplashScene.h"
 #include "Scene/TitleScene.h"
+#include "Scene/TutorialLayer.h"
 #include "engine/Log.h"
 
 namespace {
@@ -38,6 +41,32 @@ TEST_F(ViewTableTest, ATypeTakenOutOfTheTableIsUnknownUntilItIsFilledAgain) {
 
     ViewTable::fill();
     EXPECT_TRUE(builtAs<CreditScene>(3));
+}
+
+TEST_F(ViewTableTest, TheManagersMakeTheGamesOverlaysFromItAndWithoutItOnlyLog) {
+    RecordingContent* content = runContent();
+    MemoManager::getInstance()->enabled = true;
+    auto makeAll = [] {
+        GameManager::getInstance()->showTutorialLayer();
+        ProgressManager::getInstance()->provideIncentive();
+        MemoManager::getInstance()->show();
+    };
+
+    GameManager::setTutorialFactory(nullptr);
+    ProgressManager::setHintCardFactory(nullptr);
+    MemoManager::setPadOpener(nullptr);
+    engine::LogCapture log;
+    makeAll();
+    EXPECT_EQ(content->getChildrenCount(), 0u);
+    EXPECT_EQ(log.count("GameManager::showTutorialLayer: no tutorial was given at start-up"), 1u);
+    EXPECT_EQ(log.count("Hint 3001 is open, but no hint card was given at start-up"), 1u);
+    EXPECT_EQ(log.count("MemoManager::show: no memo pad was given at start-up"), 1u);
+
+    ViewTable::fill();
+    makeAll();
+    EXPECT_EQ(childrenOfType<TutorialLayer>(content), 1u);
+    EXPECT_EQ(childrenOfType<HintViewLayer>(content), 1u);
+    EXPECT_EQ(childrenOfType<MemoLayer>(content), 1u);
 }
 
 }  // namespace
