@@ -54,6 +54,8 @@ public:
     // The same bar, as ItemManager hands it the views' calls.
     virtual ItemBar* getItemBar() const = 0;
     virtual BonusListLayer* getBonusListLayer() const = 0;
+    // A bonus animal found (its item id, 1101 to 1108): to the bonus counter.
+    virtual void addBonusAnimal(int id) = 0;
 
     // The emitter "particle" (0), "particle1" (1) or "particle2" (2) while it exists.
     virtual engine::ParticleSystem* getParticle(int n) const = 0;

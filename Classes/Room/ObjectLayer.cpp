@@ -11,7 +11,6 @@
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -214,10 +213,7 @@ void ObjectLayer::setBonusGameItem(int location, engine::Widget* widget) {
         widget->setTouchEnabled(false);
         widget->runAction(engine::Sequence::create(
             engine::FadeOut::create(PICK_UP_FADE), engine::CallFunc::create([location] {
-                if (PlayScreen* scene = playScreen("ObjectLayer::setBonusGameItem")) {
-                    if (BonusListLayer* counter = scene->getBonusListLayer())
-                        counter->addGinger(static_cast<BonusListLayer::LocationType>(location));
-                }
+                if (PlayScreen* scene = playScreen("ObjectLayer::setBonusGameItem")) scene->addBonusAnimal(location);
             }),
             engine::CallFunc::create([widget] { widget->stopAllActions(); }), nullptr));
     });

@@ -187,6 +187,10 @@ engine::Vector<ObjectLayer*> GameScene::getObjectLayers() const { return _object
 
 ItemBar* GameScene::getItemBar() const { return _itemListLayer; }
 
+void GameScene::addBonusAnimal(int id) {
+    if (_bonusListLayer) _bonusListLayer->addGinger(static_cast<BonusListLayer::LocationType>(id));
+}
+
 engine::ParticleSystem* GameScene::getParticle(int n) const { return n >= 0 && n < 3 ? _particles[n].get() : nullptr; }
 
 void GameScene::touch(const engine::Vec2& point) {

@@ -62,6 +62,7 @@ public:
     ItemListLayer* getItemListLayer() const override { return _itemListLayer; }
     ItemBar* getItemBar() const override;
     BonusListLayer* getBonusListLayer() const override { return _bonusListLayer; }
+    void addBonusAnimal(int id) override;
 
     // Footer buttons and emitters for the given top view.
     void setBtnVisble(ObjectLayer* view);

@@ -4,7 +4,6 @@
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
@@ -50,8 +49,6 @@ void Sheep::shear() {
 }
 
 void Sheep::close() {
-    PlayScreen* screen = playScreen("Sheep::close");
-    if (BonusListLayer* counter = screen ? screen->getBonusListLayer() : nullptr)
-        counter->addGinger(static_cast<BonusListLayer::LocationType>(SHEEP));
+    if (PlayScreen* screen = playScreen("Sheep::close")) screen->addBonusAnimal(SHEEP);
     popViews(1);
 }

@@ -169,6 +169,7 @@ public:
     ItemListLayer* getItemListLayer() const override { return nullptr; }
     ItemBar* getItemBar() const override { return nullptr; }
     BonusListLayer* getBonusListLayer() const override { return nullptr; }
+    void addBonusAnimal(int) override {}
     engine::ParticleSystem* getParticle(int) const override { return nullptr; }
     void showParticle() override { calls.push_back("show"); }
     void hiddenParticle() override { calls.push_back("hide"); }
