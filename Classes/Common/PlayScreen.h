@@ -1,9 +1,9 @@
 #pragma once
 // The play screen as the views on it see it: the stack of room views, the
 // header's and footer's state, the item bar and the bonus counter, the emitters
-// and the counters it saves. The room, the close-ups, the pads, the phone and the
-// mini-game host reach the play screen only through this, so they need not know
-// the scene that implements it.
+// and the counters it saves. The room, the close-ups, the pads, the phone, the
+// mini-game host and the managers reach the play screen only through this, so
+// they need not know the scene that implements it.
 #include "engine/Vector.h"
 
 namespace engine {
