@@ -1,7 +1,7 @@
 #pragma once
 // Saves for the benchmarks that run the game: a fresh install, and six items held
 // with the tutorial seen, each in a fresh writable folder, with the pack behind
-// the 37 search paths.
+// the 37 search paths and the views' table filled, as the launch leaves them.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Constants/Constants.h"
+#include "Platform/ViewTable.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -32,6 +33,7 @@ public:
         files->setResourceRoot((std::filesystem::path(__FILE__).parent_path().parent_path() / "Resources").string());
         files->setSearchPaths(std::vector<std::string>(Constants::SearchPath::LIST.begin(), Constants::SearchPath::LIST.end()));
         engine::Application::getInstance()->setCurrentLanguage(engine::LanguageType::ENGLISH);
+        ViewTable::fill();
     }
     ~FreshInstall() {
         engine::Director::reset();

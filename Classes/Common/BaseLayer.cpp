@@ -1,7 +1,6 @@
 #include "Common/BaseLayer.h"
 
 #include "Common/TouchForwarding.h"
-#include "Manager/GameManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -40,7 +39,7 @@ void BaseLayer::setWidgetEvent(engine::Widget* widget, const std::function<void(
         return;
     }
     widget->addTouchEventListener([action](engine::Ref*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::ENDED && !GameManager::isTouch && action) action();
+        if (type == engine::Widget::TouchEventType::ENDED && !tapsStopped && action) action();
     });
 }
 

@@ -34,8 +34,11 @@ public:
     virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 
     void setSwallowTouches(bool swallow);
-    // Runs `action` when a tap on the widget ends, unless GameManager::isTouch is
-    // set (the tap is then lost). Replaces the widget's earlier touch callback.
+    // While set, taps bound with setWidgetEvent do nothing (and are lost); the game
+    // sets it as GameManager::isTouch.
+    inline static bool tapsStopped = false;
+    // Runs `action` when a tap on the widget ends, unless tapsStopped is set (the
+    // tap is then lost). Replaces the widget's earlier touch callback.
     void setWidgetEvent(engine::Widget* widget, const std::function<void()>& action);
     engine::EventListenerTouchOneByOne* getListener() const { return _listener; }
 

@@ -17,3 +17,23 @@ public:
         return *this;
     }
 };
+
+// One such value, a number (the batteries put into a remote): read and written as
+// the number itself.
+//   inline static EnteredValue<int> batteryCount{0};
+template <class T>
+class EnteredValue {
+public:
+    explicit EnteredValue(T start) : _value(start) {
+        NewGameReset::add([this, start] { _value = start; });
+    }
+    EnteredValue& operator=(T value) {
+        _value = value;
+        return *this;
+    }
+    operator T&() { return _value; }
+    operator const T&() const { return _value; }
+
+private:
+    T _value;
+};

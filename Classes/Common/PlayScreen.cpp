@@ -1,20 +1,22 @@
 #include "Common/PlayScreen.h"
 
-#include "Manager/SceneManager.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/WeakHandle.h"
 
-PlayScreen* PlayScreen::running() { return dynamic_cast<PlayScreen*>(SceneManager::getInstance()->getCurrentScene()); }
+namespace {
+
+// The content layer made current last, while it lives.
+engine::WeakHandle<engine::Node> s_currentScene;
+
+}  // namespace
+
+void PlayScreen::setCurrentScene(engine::Node* layer) { s_currentScene = layer; }
+
+PlayScreen* PlayScreen::running() { return dynamic_cast<PlayScreen*>(s_currentScene.get()); }
 
 PlayScreen* PlayScreen::running(const char* caller) {
     PlayScreen* screen = running();
     if (!screen) engine::log("%s: the current scene is not the play screen", caller);
     return screen;
-}
-
-void PlayScreen::addBonusAnimal(int animal, const char* caller) {
-    if (BonusListLayer* counter = getBonusListLayer())
-        counter->addGinger(static_cast<BonusListLayer::LocationType>(animal));
-    else
-        engine::log("%s: no bonus counter on the play screen; bonus animal %d is not counted", caller, animal);
 }

@@ -5,7 +5,6 @@
 #include "Common/SharedInstance.h"
 #include "Manager/SceneManager.h"
 #include "Common/PlayScreen.h"
-#include "Scene/TutorialLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -22,7 +21,11 @@ public:
     bool onTouchBegan(engine::Touch*, engine::Event*) override { return true; }
 };
 
+GameManager::TutorialFactory s_tutorialFactory = nullptr;
+
 }  // namespace
+
+void GameManager::setTutorialFactory(TutorialFactory factory) { s_tutorialFactory = factory; }
 
 GameManager* GameManager::getInstance() { return SharedInstance<GameManager>::get(); }
 
@@ -82,7 +85,11 @@ void GameManager::showTutorialLayer() {
         engine::log("GameManager::showTutorialLayer: no current scene to show the tutorial on");
         return;
     }
-    if (TutorialLayer* tutorial = TutorialLayer::create()) scene->addChild(tutorial);
+    if (!s_tutorialFactory) {
+        engine::log("GameManager::showTutorialLayer: no tutorial was given at start-up");
+        return;
+    }
+    if (engine::Node* tutorial = s_tutorialFactory()) scene->addChild(tutorial);
 }
 
 void GameManager::setGameSceneTouchEnabled(bool enabled) {

@@ -2,16 +2,15 @@
 // The user interface's global state: which overlays of the play screen are open,
 // the flag that stops widget taps, and the touch blockers that freeze input
 // during timed steps. Blockers lie on the current scene and go with it.
+#include "Common/BaseLayer.h"
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "engine/WeakHandle.h"
 
-class BaseLayer;
-
 class GameManager : public engine::Node {
 public:
     // While set, taps bound with BaseLayer::setWidgetEvent do nothing (and are lost).
-    inline static bool isTouch = false;
+    inline static bool& isTouch = BaseLayer::tapsStopped;
 
     // A blocker: invisible, 2000 x 2000 at x = -500, above everything the game draws;
     // it swallows every touch, inside its box or not.
@@ -49,8 +48,11 @@ public:
     // yet. Null (logged for `caller`) when there is no current scene.
     static BaseLayer* layBlocker(const engine::Color4B& color, const char* caller);
 
-    // A new tutorial on the current scene.
+    // A new tutorial on the current scene, made as given at start-up (the manager
+    // knows no view).
     void showTutorialLayer();
+    using TutorialFactory = engine::Node* (*)();
+    static void setTutorialFactory(TutorialFactory factory);
 
     // The play screen's back button touchable (or not) while it is the current scene;
     // nothing on any other scene.

@@ -3,10 +3,9 @@
 #include <unordered_map>
 
 #include "Common/Item.h"
-#include "Common/SharedInstance.h"
-#include "Manager/SceneManager.h"
+#include "Common/ItemBar.h"
 #include "Common/PlayScreen.h"
-#include "Scene/ItemListLayer.h"
+#include "Common/SharedInstance.h"
 
 namespace {
 
@@ -29,6 +28,12 @@ const std::unordered_map<int, const char*>& pictures() {
         {1107, "Cat_item.jpg"},    {1108, "Crocodile_item.jpg"},
     };
     return table;
+}
+
+// The current play screen's bar, as the calls reach it; null with no play screen.
+ItemBar* itemBar() {
+    PlayScreen* game = PlayScreen::running();
+    return game ? game->getItemBar() : nullptr;
 }
 
 }  // namespace
@@ -59,44 +64,44 @@ ItemListLayer* ItemManager::getItemListLayer() {
 }
 
 void ItemManager::addItem(int type) {
-    if (ItemListLayer* bar = getItemListLayer()) bar->addItem(type, true);
+    if (ItemBar* bar = itemBar()) bar->addItem(type, true);
 }
 
 void ItemManager::removeItem(int type) {
-    if (ItemListLayer* bar = getItemListLayer()) bar->removeItem(type, true);
+    if (ItemBar* bar = itemBar()) bar->removeItem(type, true);
 }
 
 void ItemManager::removeForItemListLayer(int type) {
-    if (ItemListLayer* bar = getItemListLayer()) bar->removeItem(type, false);
+    if (ItemBar* bar = itemBar()) bar->removeItem(type, false);
 }
 
 void ItemManager::setVisible(int type, bool visible) {
-    if (ItemListLayer* bar = getItemListLayer()) bar->setVisible(type, visible);
+    if (ItemBar* bar = itemBar()) bar->setVisible(type, visible);
 }
 
 int ItemManager::getCurrentItemType() {
-    ItemListLayer* bar = getItemListLayer();
+    ItemBar* bar = itemBar();
     return bar ? bar->getCurrentItemType() : NONE;
 }
 
 int ItemManager::getCurrentItemCount() {
-    ItemListLayer* bar = getItemListLayer();
+    ItemBar* bar = itemBar();
     return bar ? bar->getCurrentItemCount() : 0;
 }
 
 void ItemManager::showItemViewLayer(int type) {
-    if (ItemListLayer* bar = getItemListLayer()) bar->showItemViewLayer(type);
+    if (ItemBar* bar = itemBar()) bar->showItemViewLayer(type);
 }
 
 void ItemManager::closeItemViewLayer() {
-    if (ItemListLayer* bar = getItemListLayer()) bar->closeItemViewLayer();
+    if (ItemBar* bar = itemBar()) bar->closeItemViewLayer();
 }
 
 void ItemManager::loadTexture() {
-    if (ItemListLayer* bar = getItemListLayer()) bar->loadTexture();
+    if (ItemBar* bar = itemBar()) bar->loadTexture();
 }
 
 engine::Vec2 ItemManager::getItemPosition(int type) {
-    ItemListLayer* bar = getItemListLayer();
+    ItemBar* bar = itemBar();
     return bar ? bar->getItemPosition(type) : engine::Vec2();
 }

@@ -2,8 +2,15 @@
 
 #include "Common/SharedInstance.h"
 #include "Manager/SceneManager.h"
-#include "Scene/MemoLayer.h"
 #include "engine/Log.h"
+
+namespace {
+
+MemoManager::PadOpener s_padOpener = nullptr;
+
+}  // namespace
+
+void MemoManager::setPadOpener(PadOpener opener) { s_padOpener = opener; }
 
 MemoManager* MemoManager::getInstance() { return SharedInstance<MemoManager>::get(); }
 
@@ -23,17 +30,9 @@ void MemoManager::show() {
         engine::log("MemoManager::show: no current scene to open the memo pad on");
         return;
     }
-    _memoLayer = scene->getChildByName<MemoLayer*>(MemoLayer::NAME);
-    if (!enabled) return;
-    if (MemoLayer* pad = _memoLayer.get()) {
-        pad->show();
+    if (!s_padOpener) {
+        engine::log("MemoManager::show: no memo pad was given at start-up");
         return;
     }
-    MemoLayer* pad = MemoLayer::create();
-    if (!pad) {
-        engine::log("MemoManager::show: the memo pad could not be made");
-        return;
-    }
-    _memoLayer = pad;
-    scene->addChild(pad, MEMO_Z);
+    _memoLayer = s_padOpener(scene, enabled);
 }

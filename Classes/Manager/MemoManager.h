@@ -1,16 +1,25 @@
 #pragma once
 // Opens the memo pad of the play scene: the one the current scene already holds,
 // or, the first time, a new one added to it. The pad may open only while
-// `enabled` is set; the play scene raises it once its start-up is done.
+// `enabled` is set; the play scene raises it once its start-up is done. The pad's
+// own part is given at start-up, so the manager knows no view.
 #include "Common/BaseLayer.h"
 #include "engine/WeakHandle.h"
 
+namespace engine {
+class Node;
+}
 class MemoLayer;
 
 class MemoManager : public BaseLayer {
 public:
     // Where the pad lies on the current scene, above the message box and the hint card.
     static constexpr int MEMO_Z = 200;
+
+    // The pad's part of show(): the scene's pad, found and, with `open`, slid in,
+    // or made and added at MEMO_Z the first time.
+    using PadOpener = engine::WeakHandle<MemoLayer> (*)(engine::Node* scene, bool open);
+    static void setPadOpener(PadOpener opener);
 
     static MemoManager* getInstance();
     static MemoManager* create();

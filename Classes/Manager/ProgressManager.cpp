@@ -11,9 +11,6 @@
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/SceneManager.h"
-#include "Scene/BlueRemocon.h"
-#include "Scene/HintViewLayer.h"
-#include "Scene/RedRemocon.h"
 #include "engine/Log.h"
 
 namespace Common = Vantor::Common;
@@ -22,6 +19,8 @@ namespace {
 
 // Above the message box (100), below the memo pad (200).
 constexpr int HINT_CARD_Z = 120;
+
+ProgressManager::HintCardFactory s_hintCardFactory = nullptr;
 
 // Both flags of an item row back to "0": got first, then used.
 void clearItem(CsvData* items, const std::string& id) {
@@ -89,13 +88,17 @@ Hint* ProgressManager::getHint() {
     return hint;
 }
 
+void ProgressManager::setHintCardFactory(HintCardFactory factory) { s_hintCardFactory = factory; }
+
 void ProgressManager::provideIncentive() {
     Hint* hint = getHint();
     hint->releaseHint();
     engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
     if (!scene) {
         engine::log("Hint %s is open, but there is no scene to show its card on", hint->getId().c_str());
-    } else if (HintViewLayer* card = HintViewLayer::create(hint)) {
+    } else if (!s_hintCardFactory) {
+        engine::log("Hint %s is open, but no hint card was given at start-up", hint->getId().c_str());
+    } else if (engine::Node* card = s_hintCardFactory(hint)) {
         scene->addChild(card, HINT_CARD_Z);
     }
     CsvManager::getInstance()->saveAll();
@@ -107,16 +110,13 @@ void ProgressManager::resetAllData() {
     ++newGameGeneration;
     resetFusuma();
 
-    // The lock pads' and the phone's entered values.
+    // The lock pads', the phone's and the remotes' entered values.
     NewGameReset::runAll();
 
     DataManager* settings = DataManager::getInstance();
     settings->saveTime(0);
     settings->saveTouchCount(0);
     settings->saveHintCount(0);
-
-    BlueRemocon::batteryCount = 0;
-    RedRemocon::batteryCount = 0;
 
     CsvManager* tables = CsvManager::getInstance();
     CsvData* hints = tables->getCsvData(CsvConstants::FileName::HINT);

@@ -11,6 +11,9 @@
 #include "engine/Node.h"
 
 class Hint;
+namespace engine {
+class Node;
+}
 
 class ProgressManager : public engine::Node {
 public:
@@ -59,6 +62,9 @@ public:
     // The first hint, in table order, none of whose ids is met yet; the last hint
     // when every one has a met id. Autoreleased.
     Hint* getHint();
+    // How a hint's card is made; given at start-up, so the manager knows no view.
+    using HintCardFactory = engine::Node* (*)(Hint* hint);
+    static void setHintCardFactory(HintCardFactory factory);
     // Opens the current hint, shows it on the hint card and saves.
     void provideIncentive();
 

@@ -5,12 +5,6 @@
 #include "Common/PlayScreen.h"
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
-#include "Phone/GameLayer.h"
-#include "Scene/ClearScene.h"
-#include "Scene/CreditScene.h"
-#include "Scene/GameScene.h"
-#include "Scene/SplashScene.h"
-#include "Scene/TitleScene.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -23,29 +17,25 @@ namespace {
 
 SceneManager* s_instance = nullptr;
 
-template <class Layer>
-Vantor::Scene* makeContentLayer() {
-    return Layer::create();
-}
-
 using ContentLayerFactory = SceneManager::ContentLayerFactory;
 
-// One line per content layer, e.g. {SceneManager::TITLE, &makeContentLayer<TitleScene>}.
-// A type missing here takes the unknown-type path.
-const std::map<int, ContentLayerFactory>& contentLayers() {
-    static const std::map<int, ContentLayerFactory> table = {
-        {SceneManager::TITLE, &makeContentLayer<TitleScene>},
-        {SceneManager::GAME, &makeContentLayer<GameScene>},
-        {SceneManager::CLEAR, &makeContentLayer<ClearScene>},
-        {SceneManager::CREDIT, &makeContentLayer<CreditScene>},
-        {SceneManager::SPLASH, &makeContentLayer<SplashScene>},
-    };
+// Filled at start-up; a type missing here takes the unknown-type path.
+std::map<int, ContentLayerFactory>& contentLayers() {
+    static std::map<int, ContentLayerFactory> table;
     return table;
 }
 
 std::map<int, ContentLayerFactory>& testContentLayers() {
     static std::map<int, ContentLayerFactory> table;
     return table;
+}
+
+// Null takes the type out.
+void setIn(std::map<int, ContentLayerFactory>& table, int type, ContentLayerFactory factory) {
+    if (factory)
+        table[type] = factory;
+    else
+        table.erase(type);
 }
 
 ContentLayerFactory contentLayerFor(int type) {
@@ -62,17 +52,17 @@ SceneManager* SceneManager::getInstance() {
     return s_instance;
 }
 
+void SceneManager::setContentLayer(int type, ContentLayerFactory factory) { setIn(contentLayers(), type, factory); }
+
 void SceneManager::setContentLayerForTests(int type, ContentLayerFactory factory) {
-    if (factory)
-        testContentLayers()[type] = factory;
-    else
-        testContentLayers().erase(type);
+    setIn(testContentLayers(), type, factory);
 }
 
 void SceneManager::destroyInstanceForTests() {
     testContentLayers().clear();
     SceneManager* old = s_instance;
     s_instance = nullptr;
+    PlayScreen::setCurrentScene(nullptr);
     if (old) old->release();
 }
 
@@ -90,6 +80,7 @@ engine::Scene* SceneManager::scene(int type) {
 
     _sceneType = type;
     _currentScene = layer;
+    PlayScreen::setCurrentScene(layer);
 
     auto* contacts = engine::EventListenerPhysicsContact::create();
     contacts->onContactBegin = [](engine::PhysicsContact& contact) {
@@ -131,20 +122,13 @@ void SceneManager::sceneWithClipping(int type, float seconds) {
                                                 engine::CallFunc::create(switchScene), nullptr));
 }
 
-GameLayer* SceneManager::miniGameHost() const {
-    PlayScreen* screen = PlayScreen::running();
-    if (!screen) return nullptr;
-    const engine::Vector<ObjectLayer*> views = screen->getObjectLayers();
-    return views.empty() ? nullptr : dynamic_cast<GameLayer*>(views.back());
-}
-
 bool SceneManager::onContactBegin(engine::PhysicsContact& contact) {
-    if (GameLayer* host = miniGameHost()) host->onContactBegin(contact);
+    if (PlayScreen* screen = PlayScreen::running()) screen->onContactBegin(contact);
     return true;
 }
 
 bool SceneManager::onContactPostSolve(engine::PhysicsContact& contact) {
-    if (GameLayer* host = miniGameHost()) host->onContactSolve(contact);
+    if (PlayScreen* screen = PlayScreen::running()) screen->onContactSolve(contact);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Builds every scene (an engine scene with a physics world holding one content
 // layer) and keeps the content layer of the one built last as the current scene:
-// overlays are added to it and delayed steps run on it, so they die with it.
+// overlays are added to it and delayed steps run on it, so they die with it. The
+// content layers come from a table the application fills at start-up, so the
+// manager knows no scene.
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "engine/WeakHandle.h"
@@ -13,7 +15,6 @@ class Scene;
 namespace Vantor {
 class Scene;
 }
-class GameLayer;
 
 class SceneManager : private engine::Node {
 public:
@@ -42,12 +43,15 @@ public:
 
     void setGravity(const engine::Vec2& gravity, float speed);
 
-    // The physics scene's contacts, passed to the mini-game host while it is the
-    // play screen's top view. Both let the world go on with the contact (true).
+    // The physics scene's contacts, passed to the running play screen, which hands
+    // them to its top view. Both let the world go on with the contact (true).
     bool onContactBegin(engine::PhysicsContact& contact);
     bool onContactPostSolve(engine::PhysicsContact& contact);
 
     using ContentLayerFactory = Vantor::Scene* (*)();
+    // `type` builds its content layer with `factory` from now on (null: none, the
+    // unknown-type path). The table outlives the instance.
+    static void setContentLayer(int type, ContentLayerFactory factory);
     // For tests only: `type` builds its content layer with `factory` (null takes the
     // table again) until the instance is destroyed.
     static void setContentLayerForTests(int type, ContentLayerFactory factory);
@@ -58,8 +62,6 @@ private:
     SceneManager() = default;
     ~SceneManager() override = default;
     void sceneWithFade(int type, float seconds, const engine::Color3B& color);
-    // The mini-game host while it is the play screen's top view, else null.
-    GameLayer* miniGameHost() const;
 
     engine::WeakHandle<engine::Scene> _physicsScene;
     int _sceneType = 0;

@@ -33,8 +33,8 @@ public:
     void loadLayer() override {}
     void close(const std::function<void()>& callback) override;
 
-    void onContactBegin(engine::PhysicsContact& contact);
-    void onContactSolve(engine::PhysicsContact& contact);
+    void onContactBegin(engine::PhysicsContact& contact) override;
+    void onContactSolve(engine::PhysicsContact& contact) override;
     void stopGame();
 
     int getItemType() const { return itemType; }

@@ -10,6 +10,7 @@
 #include "Manager/TextureManager.h"
 #include "Platform/AdManager.h"
 #include "Platform/NativeLauncher.h"
+#include "Platform/ViewTable.h"
 #include "Common/PlayScreen.h"
 #include "engine/Director.h"
 #include "engine/DrawingView.h"
@@ -50,6 +51,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::FileUtils::getInstance()->addSearchPaths(searchPaths);
 
     TextureManager::getInstance();
+    ViewTable::fill();
     director->runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
     return true;
 }

@@ -13,6 +13,7 @@
 #include "engine/Vector.h"
 
 namespace engine {
+class PhysicsContact;
 class Widget;
 }
 
@@ -53,6 +54,10 @@ public:
     virtual void loadLayer();
     // The play screen pops a view through this; `callback` removes it.
     virtual void close(const std::function<void()>& callback);
+    // The physics world's contacts while this is the play screen's top view; only
+    // the mini-game host plays them.
+    virtual void onContactBegin(engine::PhysicsContact&) {}
+    virtual void onContactSolve(engine::PhysicsContact&) {}
 
     // Pushes a deeper view on the running play screen.
     void showNextLayer(ObjectLayer* view);

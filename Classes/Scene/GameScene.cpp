@@ -175,7 +175,24 @@ void GameScene::update(float dt) { _playTime += dt; }
 
 ObjectLayer* GameScene::topView() const { return _objectLayers.empty() ? nullptr : _objectLayers.back(); }
 
+void GameScene::onContactBegin(engine::PhysicsContact& contact) {
+    if (ObjectLayer* top = topView()) top->onContactBegin(contact);
+}
+
+void GameScene::onContactSolve(engine::PhysicsContact& contact) {
+    if (ObjectLayer* top = topView()) top->onContactSolve(contact);
+}
+
 engine::Vector<ObjectLayer*> GameScene::getObjectLayers() const { return _objectLayers; }
+
+ItemBar* GameScene::getItemBar() const { return _itemListLayer; }
+
+void GameScene::addBonusAnimal(int animal, const char* caller) {
+    if (BonusListLayer* counter = getBonusListLayer())
+        counter->addGinger(static_cast<BonusListLayer::LocationType>(animal));
+    else
+        engine::log("%s: no bonus counter on the play screen; bonus animal %d is not counted", caller, animal);
+}
 
 engine::ParticleSystem* GameScene::getParticle(int n) const { return n >= 0 && n < 3 ? _particles[n].get() : nullptr; }
 

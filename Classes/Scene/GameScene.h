@@ -15,10 +15,12 @@
 namespace engine {
 class Button;
 class ParticleSystem;
+class PhysicsContact;
 class Widget;
 }  // namespace engine
 
 class BonusListLayer;
+class ItemBar;
 class ItemListLayer;
 class ObjectLayer;
 
@@ -58,7 +60,9 @@ public:
     // The view container; the cut-scenes are added to it.
     engine::Widget* getLayer() const override { return _layer; }
     ItemListLayer* getItemListLayer() const override { return _itemListLayer; }
+    ItemBar* getItemBar() const override;
     BonusListLayer* getBonusListLayer() const override { return _bonusListLayer; }
+    void addBonusAnimal(int animal, const char* caller) override;
 
     // Footer buttons and emitters for the given top view.
     void setBtnVisble(ObjectLayer* view);
@@ -75,6 +79,9 @@ public:
     // Nothing to do on the play screen itself.
     void showParticle() override {}
     void hiddenParticle() override {}
+    // To the top view.
+    void onContactBegin(engine::PhysicsContact& contact) override;
+    void onContactSolve(engine::PhysicsContact& contact) override;
 
     // The emitter "particle" (n 0), "particle1" (1) or "particle2" (2) while it
     // exists; null once it has removed itself.

@@ -7,6 +7,7 @@
 // selected, 64 holding an item (or empty since start-up), 0 emptied by a removal.
 #include "Common/BaseLayer.h"
 #include "Common/Item.h"
+#include "Common/ItemBar.h"
 #include "engine/Types.h"
 #include "engine/Vector.h"
 #include "engine/WeakHandle.h"
@@ -18,7 +19,7 @@ class Widget;
 }  // namespace engine
 class ItemViewLayer;
 
-class ItemListLayer : public BaseLayer {
+class ItemListLayer : public BaseLayer, public ItemBar {
 public:
     static constexpr int SLOT_COUNT = 6;
     static constexpr uint8_t SELECTED_OPACITY = 255;
@@ -28,19 +29,16 @@ public:
     static ItemListLayer* create();
     bool init() override;
 
-    // Got and saved; into the first free slot unless a slot shows it already.
-    // With `open` and no zoom view open, its zoom view opens with the pick-up sound.
-    void addItem(int type, bool open);
-    // Empties its slot; with `used` the item is recorded as used and saved.
-    void removeItem(int type, bool used);
-    void setVisible(int type, bool visible);
-    void showItemViewLayer(int type);
-    // Closes the zoom view this bar opened last; a zoom view opened elsewhere stays.
-    void closeItemViewLayer();
-    void loadTexture();
-    engine::Vec2 getItemPosition(int type) const;
-    int getCurrentItemCount() const;
-    int getCurrentItemType() const { return _currentItemType; }
+    // The bar's calls (ItemBar.h).
+    void addItem(int type, bool open) override;
+    void removeItem(int type, bool used) override;
+    void setVisible(int type, bool visible) override;
+    void showItemViewLayer(int type) override;
+    void closeItemViewLayer() override;
+    void loadTexture() override;
+    engine::Vec2 getItemPosition(int type) const override;
+    int getCurrentItemCount() const override;
+    int getCurrentItemType() const override { return _currentItemType; }
 
     void setupItemObjects();
     void setItems();

@@ -4,6 +4,7 @@
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
+#include "Manager/MemoManager.h"
 #include "Manager/SoundManager.h"
 #include "Platform/AdManager.h"
 #include "Platform/NativeLauncher.h"
@@ -35,6 +36,22 @@ engine::ActionInterval* eased(engine::ActionInterval* action) {
 }  // namespace
 
 MemoLayer* MemoLayer::create() { return engine::createAutoreleased<MemoLayer>(); }
+
+engine::WeakHandle<MemoLayer> MemoLayer::openOn(engine::Node* scene, bool open) {
+    MemoLayer* pad = scene->getChildByName<MemoLayer*>(NAME);
+    if (!open) return pad;
+    if (pad) {
+        pad->show();
+        return pad;
+    }
+    pad = create();
+    if (!pad) {
+        engine::log("MemoManager::show: the memo pad could not be made");
+        return nullptr;
+    }
+    scene->addChild(pad, MemoManager::MEMO_Z);
+    return pad;
+}
 
 MemoLayer::~MemoLayer() {
     // The box outlives this layer by a moment while the children go.

@@ -12,9 +12,11 @@
 #include "Common/BaseLayer.h"
 #include "engine/TextField.h"
 #include "engine/Types.h"
+#include "engine/WeakHandle.h"
 
 namespace engine {
 class DrawNode;
+class Node;
 class Text;
 class Widget;
 }  // namespace engine
@@ -62,6 +64,9 @@ public:
     };
 
     static MemoLayer* create();
+    // MemoManager::show on `scene`: its pad, and with `open` slid in, or made and
+    // added the first time.
+    static engine::WeakHandle<MemoLayer> openOn(engine::Node* scene, bool open);
     MemoLayer() = default;
     ~MemoLayer() override;
     using BaseLayer::init;

@@ -5,6 +5,7 @@
 // opens it, then inserts the battery selected in the bar when it fits.
 #include <functional>
 
+#include "Common/EnteredValues.h"
 #include "Scene/ItemLayer.h"
 
 class BaseLayer;
@@ -62,7 +63,7 @@ private:
 template <class Self>
 class CountingRemocon : public Remocon {
 public:
-    inline static int batteryCount = 0;
+    inline static EnteredValue<int> batteryCount{0};
 
     static Self* createWithItemType(int type) { return make<Self>(type); }
 

@@ -6,6 +6,7 @@
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/CrocodileMouth.h"
+#include "Room/Closeup/CrocodileOpener.h"
 #include "Room/Closeup/CrocodileView.h"
 #include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
@@ -70,3 +71,5 @@ void Crocodile::close() {
         screen->removeObjectLayer();
     }
 }
+
+ObjectLayer* CrocodileOpener::create() { return Crocodile::create(); }

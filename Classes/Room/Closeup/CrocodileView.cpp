@@ -2,8 +2,8 @@
 
 #include "Constants/ObjectConstants.h"
 #include "Manager/ItemManager.h"
-#include "Room/Closeup/Crocodile.h"
 #include "Room/Closeup/CrocodileDrawer.h"
+#include "Room/Closeup/CrocodileOpener.h"
 #include "Room/Closeup/RealView.h"
 #include "Scene/BonusListLayer.h"
 #include "engine/Widget.h"
@@ -18,7 +18,7 @@ void CrocodileView::setupObjects() {
     item = child(Name::ITEM);
     bindOpen<RealView>(arrow);
     bindOpen<CrocodileDrawer>(drawer);
-    bindOpen<Crocodile>(obj);
+    bindOpen<CrocodileOpener>(obj);
 }
 
 void CrocodileView::loadLayer() {

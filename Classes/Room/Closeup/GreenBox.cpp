@@ -4,6 +4,7 @@
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/GreenBoxInsert.h"
+#include "Room/Closeup/GreenBoxOpener.h"
 #include "Room/Closeup/MerryGoRound.h"
 #include "Room/Pad/GreenBoxInput.h"
 #include "engine/Widget.h"
@@ -33,3 +34,5 @@ void GreenBox::loadLayer() {
     });
     tintSwatches(front(), GreenBoxInput::currentColorTypes, &GreenBoxInput::getColor, Name::OBJ);
 }
+
+ObjectLayer* GreenBoxOpener::create() { return GreenBox::create(); }

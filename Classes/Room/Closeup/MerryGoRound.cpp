@@ -5,7 +5,7 @@
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
-#include "Room/Closeup/GreenBox.h"
+#include "Room/Closeup/GreenBoxOpener.h"
 #include "Room/Closeup/Horse.h"
 #include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
@@ -30,7 +30,7 @@ void MerryGoRound::setupObjects() {
         else if (!got(BonusListLayer::HORSE))
             addAnimal();
     });
-    bindOpen<GreenBox>(open);
+    bindOpen<GreenBoxOpener>(open);
 }
 
 void MerryGoRound::addAnimal() {

@@ -3,7 +3,7 @@
 #include "Constants/ObjectConstants.h"
 #include "Manager/ItemManager.h"
 #include "Room/Closeup/Hamburger.h"
-#include "Room/Closeup/TricycleTrain.h"
+#include "Room/Closeup/TricycleTrainOpener.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
@@ -12,7 +12,7 @@ void Tricycle::setupObjects() {
     train = child(Name::TRAIN);
     obj = child(Name::OBJ);
     item = child(Name::ITEM);
-    bindOpen<TricycleTrain>(train);
+    bindOpen<TricycleTrainOpener>(train);
     bindOpen<Hamburger>(obj);
 }
 

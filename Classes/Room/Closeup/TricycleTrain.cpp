@@ -5,6 +5,7 @@
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/Tricycle.h"
+#include "Room/Closeup/TricycleTrainOpener.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
@@ -37,3 +38,5 @@ void TricycleTrain::loadLayer() {
     setShown(item, isOpaque(item));
     setOpaque(train, used(ItemManager::RAIL));
 }
+
+ObjectLayer* TricycleTrainOpener::create() { return TricycleTrain::create(); }

@@ -1,9 +1,8 @@
 #include "Room/Pad/InputLeft.h"
 
 #include "Manager/ItemManager.h"
-#include "Room/Pad/InputRight.h"
+#include "Room/Pad/InputRightAnswer.h"
 
 bool InputLeft::isRequirementMet() const {
-    return InputRight::currentPasswords == InputRight::CORRECT_PASSWORDS && used(ItemManager::KEY) &&
-           got(ItemManager::BINOCULARS);
+    return InputRightAnswer::isEntered() && used(ItemManager::KEY) && got(ItemManager::BINOCULARS);
 }

@@ -21,6 +21,7 @@
 #include "Manager/SoundManager.h"
 #include "Manager/TextureManager.h"
 #include "Platform/AdManager.h"
+#include "Platform/ViewTable.h"
 #include "adkit/RewardedVideo.h"
 #include "engine/Application.h"
 #include "engine/EventDispatcher.h"
@@ -68,6 +69,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         dropManagers();
+        ViewTable::fill();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setResourceRoot(ESCAPE_RESOURCE_ROOT);
         for (const char* path : Constants::SearchPath::LIST) files->addSearchPath(path);

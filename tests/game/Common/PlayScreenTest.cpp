@@ -34,6 +34,19 @@ TEST_F(PlayScreenTest, TheRunningPlayScreenIsTheGameSceneWhileItIsCurrentAndNoth
     EXPECT_EQ(PlayScreen::running(), nullptr);
 }
 
+TEST_F(PlayScreenTest, APlayScreenThatGoesAndADroppedSceneManagerLeaveNoneRunning) {
+    // Built and current, but never run: it goes at the end of the step.
+    SceneManager::setContentLayerForTests(SceneManager::GAME, []() -> Vantor::Scene* { return GameScene::create(); });
+    SceneManager::getInstance()->scene(SceneManager::GAME);
+    EXPECT_NE(PlayScreen::running(), nullptr);
+    stepFor(1.0f / 60);
+    EXPECT_EQ(PlayScreen::running(), nullptr);
+
+    ASSERT_NE(runGameScene(), nullptr);
+    SceneManager::destroyInstanceForTests();
+    EXPECT_EQ(PlayScreen::running(), nullptr);
+}
+
 // The play screen with its bonus counter lost.
 class CounterlessGameScene : public GameScene {
 public:

@@ -192,11 +192,15 @@ public:
     void setVisibleAds() override {}
     void setVisibleAds(bool, bool) override {}
     ItemListLayer* getItemListLayer() const override { return nullptr; }
+    ItemBar* getItemBar() const override { return nullptr; }
     BonusListLayer* getBonusListLayer() const override { return nullptr; }
+    void addBonusAnimal(int, const char*) override {}
     engine::ParticleSystem* getParticle(int) const override { return nullptr; }
     void showParticle() override { calls.push_back("show"); }
     void hiddenParticle() override { calls.push_back("hide"); }
     void save() override {}
+    void onContactBegin(engine::PhysicsContact&) override {}
+    void onContactSolve(engine::PhysicsContact&) override {}
     std::vector<std::string> calls;
 };
 

@@ -62,6 +62,12 @@ TEST_F(GameApplicationTest, LaunchLogsFinishThenEverySearchPathInOrderAndAddsThe
     EXPECT_EQ(indexOf(lines, "TitleScene.csb could not be loaded"), -1);
 }
 
+TEST_F(GameApplicationTest, LaunchFillsTheViewTableBeforeTheFirstScene) {
+    SceneManager::setContentLayer(SceneManager::TITLE, nullptr);
+    launch();
+    EXPECT_NE(dynamic_cast<TitleScene*>(SceneManager::getInstance()->getCurrentScene()), nullptr);
+}
+
 TEST_F(GameApplicationTest, LaunchSetsUpTheScreenTheManagersAndRunsTheTitleScene) {
     engine::Application::getInstance()->setKeepScreenOn(true);
     launch();
