@@ -2,9 +2,11 @@
 // scene graph says is on top at each point, not against stored pictures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "PlayFixture.h"
+#include "TempDir.h"
 #include "engine/Button.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
@@ -117,7 +119,23 @@ protected:
                                            << (checked.wrong.empty() ? "" : checked.wrong.front());
     }
 
+    // Plays `script` with these options, its output in `out` and `err`.
+    int playWith(const play::Options& options, const std::string& script) {
+        session = std::make_unique<play::Session>(options, "");
+        std::string error;
+        EXPECT_TRUE(session->prepare(error)) << error;
+        out.str("");
+        err.str("");
+        play::Player player(*session, "s.txt", out, err);
+        return player.run(play::Script::parse(script), 0);
+    }
+
+    static Image readPicture(const std::string& path) {
+        return Image::decode(engine::FileUtils::getInstance()->getDataFromFile(path));
+    }
+
     std::unique_ptr<play::Session> session;
+    std::ostringstream out, err;
     const std::string saves = std::string(ESCAPE_RESOURCE_ROOT) + "/../tests/e2e/saves/";
 };
 
@@ -179,4 +197,31 @@ TEST_F(SnapshotTest, TheIrisCoversTheScreenOutsideItsCircleOnly) {
             if (iris->isWorldPointShown(Vec2(x + 0.5f, y + 0.5f)) && cover->getDisplayedOpacity() == 255) {
                 EXPECT_EQ(withIris.at(x, y), colour) << x << "," << y;
             }
+}
+
+TEST_F(SnapshotTest, TheSnapshotCommandWritesTheFrameShownNow) {
+    TempDir dir;
+    const std::string file = dir.file("title.png");
+    ASSERT_EQ(playWith(play::Options(), "wait 5.5\nsnapshot " + file + "\n"), 0) << out.str() << err.str();
+    EXPECT_NE(out.str().find("    wrote " + file + "\n"), std::string::npos) << out.str();
+    const Image written = readPicture(file);
+    ASSERT_EQ(written.width(), 640);
+    ASSERT_EQ(written.height(), 1136);
+    // Nothing has stepped since: the file is the frame.
+    EXPECT_TRUE(written.bytes() == engine::SceneRenderer::snapshot().bytes());
+}
+
+TEST_F(SnapshotTest, WithASnapshotFolderEachNewScreenIsPicturedOnceAtItsLine) {
+    TempDir dir;
+    play::Options options;
+    options.snapshotDir = dir.file("shots");
+    const std::string script = "save-from " + saves + "door-ready\nwait 5.5\nwait 1\ntap fade\nwait 5.1\nexpect scene game\n";
+    ASSERT_EQ(playWith(options, script), 0) << out.str() << err.str();
+    // The title at the first action; its second wait shows the same screen; the tap starts the play screen.
+    EXPECT_NE(out.str().find("2: wait 5.5\n    snapshot line-0002.png\n3: wait 1\n4: tap fade\n"), std::string::npos)
+        << out.str();
+    for (const char* name : {"line-0002.png", "line-0005.png"})
+        EXPECT_EQ(readPicture(options.snapshotDir + "/" + name).width(), 640) << name << "\n" << out.str();
+    EXPECT_FALSE(std::filesystem::exists(options.snapshotDir + "/line-0003.png"));
+    EXPECT_EQ(err.str(), "");
 }

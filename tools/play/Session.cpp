@@ -272,6 +272,12 @@ std::vector<std::string> Session::takeNewHostCalls() {
 }
 
 bool Session::snapshot(const std::string& path, std::string& error) const {
+    // The first picture loads the drawing libraries; a picture without its labels' text is no picture.
+    std::string why;
+    if (!engine::SceneRenderer::loadTextDrawing(why)) {
+        error = "cannot draw " + path + ": " + why;
+        return false;
+    }
     if (!engine::SceneRenderer::snapshot().write(path)) {
         error = "cannot write " + path;
         return false;

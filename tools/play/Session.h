@@ -82,7 +82,8 @@ public:
     const Options& options() const { return _options; }
     // A folder named relative to the script, as the script means it.
     std::string scriptRelative(const std::string& path) const;
-    // The frame as a player would see it now, drawn off-screen into a PNG.
+    // The frame as a player would see it now, drawn off-screen into a PNG. The
+    // drawing libraries are loaded by the first picture, never by the launch.
     bool snapshot(const std::string& path, std::string& error) const;
     // Which screen shows: the scene and the layers searched, by type. A new key is a new screen.
     std::string screenKey() const;

@@ -4,6 +4,8 @@
 // nodes with a global z of their own after (or, below 0, before) the tree;
 // clipping nodes through their stencil. Drawing reads the tree and never
 // changes it, so a drawn game plays exactly as a headless one.
+#include <string>
+
 #include "engine/Canvas.h"
 
 namespace engine {
@@ -21,6 +23,10 @@ public:
     static Image snapshot(float scale = 1.0f);
     // Drops the decoded pictures (they are decoded again when next drawn).
     static void purgePictures();
+    // Text is drawn through SDL2_ttf, loaded by the first text drawn, so a run
+    // that draws none never loads it. Loads it now: false, with the reason, when
+    // it cannot be loaded (labels would then be drawn without their text).
+    static bool loadTextDrawing(std::string& why);
 };
 
 }  // namespace engine

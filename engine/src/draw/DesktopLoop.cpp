@@ -1,9 +1,8 @@
 #include "engine/DesktopLoop.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
+#include "Sdl.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/Director.h"
@@ -22,20 +21,22 @@ constexpr double MAX_CATCH_UP_SECONDS = 0.25;
 
 class Loop {
 public:
-    explicit Loop(WindowView& view) : _view(view) {}
+    // Made for an opened view: the libraries are bound.
+    explicit Loop(WindowView& view) : _view(view), _sdl(*draw::sdl()) {}
 
     int run() {
-        SDL_StartTextInput();
+        _sdl.SDL_StartTextInput();
         Director* director = Director::getInstance();
         const Size design = director->getDesignResolutionSize();
         Canvas canvas(static_cast<int>(design.width), static_cast<int>(design.height));
-        Uint64 last = SDL_GetPerformanceCounter();
+        Uint64 last = _sdl.SDL_GetPerformanceCounter();
         double owed = 0.0;
         while (_running) {
             SDL_Event event;
-            while (SDL_PollEvent(&event)) handle(event);
-            const Uint64 now = SDL_GetPerformanceCounter();
-            owed = std::min(MAX_CATCH_UP_SECONDS, owed + double(now - last) / double(SDL_GetPerformanceFrequency()));
+            while (_sdl.SDL_PollEvent(&event)) handle(event);
+            const Uint64 now = _sdl.SDL_GetPerformanceCounter();
+            owed = std::min(MAX_CATCH_UP_SECONDS,
+                            owed + double(now - last) / double(_sdl.SDL_GetPerformanceFrequency()));
             last = now;
             // A fixed step: the game sees the same frames whatever the display's rate.
             const double interval = std::max(1e-3f, director->getAnimationInterval());
@@ -54,12 +55,12 @@ public:
                 _view.present(canvas.image());
                 _redraw = false;
             } else {
-                SDL_Delay(1);
+                _sdl.SDL_Delay(1);
             }
         }
         // Closing a window is the desktop's kill: save as the phone does on its way out.
         toBackground();
-        SDL_StopTextInput();
+        _sdl.SDL_StopTextInput();
         _view.close();
         return 0;
     }
@@ -133,6 +134,7 @@ private:
     }
 
     WindowView& _view;
+    const draw::Sdl& _sdl;
     bool _running = true;
     bool _fingerDown = false;
     bool _background = false;

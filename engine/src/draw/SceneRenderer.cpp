@@ -4,6 +4,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "Sdl.h"
 #include "TextRaster.h"
 #include "engine/Button.h"
 #include "engine/ClippingNode.h"
@@ -314,5 +315,7 @@ Image SceneRenderer::snapshot(float scale) {
 }
 
 void SceneRenderer::purgePictures() { pictures().clear(); }
+
+bool SceneRenderer::loadTextDrawing(std::string& why) { return draw::sdl(&why) != nullptr; }
 
 }  // namespace engine

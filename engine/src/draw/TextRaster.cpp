@@ -1,12 +1,10 @@
 #include "TextRaster.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <map>
 #include <tuple>
 #include <unistd.h>
 
+#include "Sdl.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -61,16 +59,19 @@ std::string fontFileFor(const std::string& fontName, Script script) {
 class Fonts {
 public:
     ~Fonts() {
+        if (!_ready) return;
         for (auto& entry : _fonts)
-            if (entry.second) TTF_CloseFont(entry.second);
-        if (_ready) TTF_Quit();
+            if (entry.second) _sdl->TTF_CloseFont(entry.second);
+        _sdl->TTF_Quit();
     }
 
     TTF_Font* open(const std::string& path, int pixelSize) {
         if (!_tried) {
             _tried = true;
-            _ready = TTF_Init() == 0;
-            if (!_ready) log("draw: text cannot be drawn: %s", TTF_GetError());
+            // Without the libraries the loader has said why, once.
+            _sdl = draw::sdl();
+            _ready = _sdl && _sdl->TTF_Init() == 0;
+            if (_sdl && !_ready) log("draw: text cannot be drawn: %s", _sdl->SDL_GetError());
         }
         if (!_ready || path.empty()) {
             if (_ready && !_warnedNoFont) log("draw: no font found; labels are drawn without text");
@@ -80,8 +81,8 @@ public:
         auto key = std::make_pair(path, pixelSize);
         auto found = _fonts.find(key);
         if (found != _fonts.end()) return found->second;
-        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-        if (!font) log("draw: cannot open font %s: %s", path.c_str(), TTF_GetError());
+        TTF_Font* font = _sdl->TTF_OpenFont(path.c_str(), pixelSize);
+        if (!font) log("draw: cannot open font %s: %s", path.c_str(), _sdl->SDL_GetError());
         _fonts[key] = font;
         return font;
     }
@@ -89,6 +90,7 @@ public:
     std::map<std::tuple<std::string, int, std::string>, Image> lines;
 
 private:
+    const Sdl* _sdl = nullptr;
     bool _tried = false;
     bool _ready = false;
     bool _warnedNoFont = false;
@@ -104,18 +106,18 @@ Fonts& fonts() {
 // different texts starts the cache over rather than growing without end.
 constexpr size_t MAX_CACHED_LINES = 2048;
 
-Image toImage(SDL_Surface* surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+Image toImage(const Sdl& sdl, SDL_Surface* surface) {
+    SDL_Surface* rgba = sdl.SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
     if (!rgba) return Image();
     Image image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
+    sdl.SDL_LockSurface(rgba);
     for (int row = 0; row < rgba->h; ++row) {
         const auto* from = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch;
         std::copy(from, from + static_cast<size_t>(rgba->w) * 4,
                   image.bytes().begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * rgba->w * 4));
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    sdl.SDL_UnlockSurface(rgba);
+    sdl.SDL_FreeSurface(rgba);
     return image;
 }
 
@@ -133,9 +135,11 @@ const Image& rasterLine(const std::string& utf8, int pixelSize, const std::strin
     if (all.lines.size() >= MAX_CACHED_LINES) all.lines.clear();
     Image image;
     if (TTF_Font* font = all.open(path, pixelSize)) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
-            image = toImage(surface);
-            SDL_FreeSurface(surface);
+        // A font opened: the libraries are bound.
+        const Sdl& bound = *sdl();
+        if (SDL_Surface* surface = bound.TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+            image = toImage(bound, surface);
+            bound.SDL_FreeSurface(surface);
         }
     }
     return all.lines.emplace(key, std::move(image)).first->second;
