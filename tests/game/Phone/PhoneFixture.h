@@ -34,7 +34,6 @@ protected:
 
     // A view point as the play screen hands it over, and back.
     static engine::Vec2 onScreen(const engine::Vec2& inView) { return inView + engine::Vec2(0, 200); }
-    static engine::Vec2 screenCentre(const engine::Node* node) { return centreOf(node); }
 
     static void press(const engine::Vec2& screen) { engine::TouchInjector::began(screen); }
     static void moveTo(const engine::Vec2& screen) { engine::TouchInjector::moved(screen); }

@@ -11,6 +11,7 @@
 #include "Room/ObjectLayer.h"
 #include "Room/SampleLayer.h"
 #include "Scene/GameScene.h"
+#include "Touching.h"
 #include "engine/ImageView.h"
 #include "engine/Widget.h"
 
@@ -98,11 +99,6 @@ protected:
         ItemManager::getInstance()->getItem(item)->use();
     }
     static bool got(int item) { return ItemManager::getInstance()->getItem(item)->isGet(); }
-
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        const engine::Rect box = node->getWorldBoundingBox();
-        return engine::Vec2(box.getMidX(), box.getMidY());
-    }
 
     // The view's own blockers on the current scene (clear, global z 1000).
     static std::vector<BaseLayer*> touchBlockers() {

@@ -18,6 +18,7 @@
 #include "Scene/ItemListLayer.h"
 #include "Scene/TitleScene.h"
 #include "Platform/GameApplication.h"
+#include "Touching.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/ClippingNode.h"
@@ -97,12 +98,6 @@ protected:
     }
     static void background() { engine::Application::getInstance()->enterBackground(); }
     static void foreground() { engine::Application::getInstance()->enterForeground(); }
-
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        const engine::Rect box = node->getWorldBoundingBox();
-        return engine::Vec2(box.getMidX(), box.getMidY());
-    }
-    static void tapOn(const engine::Node* node) { tap(centreOf(node)); }
 
     static size_t effects(const std::string& name) {
         size_t n = 0;

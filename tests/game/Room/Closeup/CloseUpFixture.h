@@ -108,11 +108,6 @@ protected:
     static bool done(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
     static bool used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
 
-    void tapOn(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        tap(centreOf(node));
-    }
-
     // The effects started since the last call, by name.
     std::vector<std::string> takeEffects() {
         std::vector<std::string> names;
