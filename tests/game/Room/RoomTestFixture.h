@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../Common/FrameTestFixture.h"
+#include "Conditions.h"
 #include "Common/BaseLayer.h"
 #include "Room/ObjectLayer.h"
 #include "Room/SampleLayer.h"
@@ -75,9 +76,6 @@ private:
 
 class RoomTest : public FrameTest {
 protected:
-    static constexpr int TUTORIAL_SEEN = 2001;
-    static constexpr int CLEARED = 2002;
-
     void SetUp() override {
         FrameTest::SetUp();
         // Seen tutorial: no first-play block when the play screen starts.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../Common/FrameTestFixture.h"
+#include "Conditions.h"
 #include "Room/HomeLayer.h"
 #include "Room/ObjectLayer.h"
 #include "Scene/BonusListLayer.h"
@@ -62,9 +63,6 @@ private:
 
 class PlayScreenTest : public FrameTest {
 protected:
-    static constexpr int TUTORIAL_SEEN = 2001;
-    static constexpr int CLEARED = 2002;
-
     // The saved item table, every id 1001 to 1108, got and used as given.
     void seedItems(const std::set<int>& got, const std::set<int>& used = {}) {
         std::ofstream out(writablePath() + "Item.csv", std::ios::binary | std::ios::trunc);

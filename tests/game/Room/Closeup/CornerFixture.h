@@ -19,9 +19,6 @@
 #include "Room/Pad/SoftCreamInput.h"
 #include "engine/Widget.h"
 
-// The game was cleared once: the second playthrough.
-inline constexpr int GAME_CLEARED = 2002;
-
 // The records a case starts from.
 struct Seed {
     Seed(std::vector<int> conditions = {}, std::vector<int> items = {}, std::vector<int> usedItems = {})
