@@ -83,7 +83,7 @@ TEST_F(CounterlessPlayScreenTest, EveryBonusAnimalHandedOverWithoutACounterIsLog
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reseed(c.seed);
+        newGame(c.seed);
         engine::LogCapture log;
         c.handOver();
         stepFor(1.0f);

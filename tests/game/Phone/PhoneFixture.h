@@ -24,12 +24,6 @@ protected:
         CloseUpTest::TearDown();
     }
 
-    // A new game, the tutorial still seen (no first-play block comes up meanwhile).
-    void newGame() {
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
-    }
-
     SmartPhoneLayer* pushPhone() { return phone = push(SmartPhoneLayer::create()); }
 
     // A view point as the play screen hands it over, and back.

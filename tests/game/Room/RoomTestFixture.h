@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../Common/FrameTestFixture.h"
@@ -74,6 +75,15 @@ private:
     }
 };
 
+// The records a case starts from.
+struct Seed {
+    Seed(std::vector<int> conditions = {}, std::vector<int> items = {}, std::vector<int> usedItems = {})
+        : done(std::move(conditions)), got(std::move(items)), used(std::move(usedItems)) {}
+    std::vector<int> done;  // conditions complete
+    std::vector<int> got;   // items got
+    std::vector<int> used;  // items got and used
+};
+
 class RoomTest : public FrameTest {
 protected:
     void SetUp() override {
@@ -97,6 +107,18 @@ protected:
         ItemManager::getInstance()->getItem(item)->use();
     }
     static bool got(int item) { return ItemManager::getInstance()->getItem(item)->isGet(); }
+
+    static void seed(const Seed& records) {
+        for (int condition : records.done) complete(condition);
+        for (int item : records.got) give(item);
+        for (int item : records.used) useUp(item);
+    }
+    // A new game with the tutorial seen (no first-play block comes up), then the records.
+    static void newGame(const Seed& records = {}) {
+        ProgressManager::getInstance()->resetAllData();
+        complete(TUTORIAL_SEEN);
+        seed(records);
+    }
 
     // The view's own blockers on the current scene (clear, global z 1000).
     static std::vector<BaseLayer*> touchBlockers() {

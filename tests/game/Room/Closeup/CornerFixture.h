@@ -19,15 +19,6 @@
 #include "Room/Pad/SoftCreamInput.h"
 #include "engine/Widget.h"
 
-// The records a case starts from.
-struct Seed {
-    Seed(std::vector<int> conditions = {}, std::vector<int> items = {}, std::vector<int> usedItems = {})
-        : done(std::move(conditions)), got(std::move(items)), used(std::move(usedItems)) {}
-    std::vector<int> done;
-    std::vector<int> got;
-    std::vector<int> used;
-};
-
 // A child of a view and how it should look: the words of CornerTest::look that
 // must appear ("shown", "hidden", "opaque", "clear", "touchable", "deaf").
 struct Look {
@@ -49,12 +40,6 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 
 class CornerTest : public PadResetTest {
 protected:
-    static void seed(const Seed& records) {
-        for (int condition : records.done) complete(condition);
-        for (int item : records.got) give(item);
-        for (int item : records.used) useUp(item);
-    }
-
     // The child at `path` (names joined by "/") below the view's "front", or null.
     static engine::Widget* part(const ObjectLayer* view, const std::string& path) {
         engine::Node* node = view->getPoints().at(0);

@@ -21,13 +21,6 @@ using Looks = std::map<std::string, std::string>;
 
 class CornerRulesTest : public CornerTest {
 protected:
-    // A new game with the tutorial seen, then the records.
-    static void reseed(const Seed& records) {
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
-        seed(records);
-    }
-
     // The node at `path` (names joined by "/") below the view's "front"; a leading
     // "^" starts at the root of the scene file instead.
     static engine::Node* node(const ObjectLayer* view, const std::string& path) {
@@ -63,7 +56,7 @@ protected:
     template <class Make>
     void checkRules(const std::vector<std::pair<Seed, Looks>>& cases, Make make) {
         for (size_t i = 0; i < cases.size(); ++i) {
-            reseed(cases[i].first);
+            newGame(cases[i].first);
             ObjectLayer* view = push(make());
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(looks(view, cases[i].second), cases[i].second) << "case " << i;

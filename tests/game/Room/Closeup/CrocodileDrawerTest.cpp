@@ -22,7 +22,7 @@ TEST_F(CrocodileDrawerTest, InTheSecondPlaythroughTheScrewdriverAndTheBinoculars
         {{{2015, 2011, 2013, CLEARED}, {1016, 1018}}, {1034, 1017, 1027}},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        reseed(cases[i].records);
+        newGame(cases[i].records);
         CrocodileDrawer* chest = push(CrocodileDrawer::create());
         for (int tag = 1; tag <= 3; ++tag) {
             const int item = cases[i].shows[static_cast<size_t>(tag - 1)];

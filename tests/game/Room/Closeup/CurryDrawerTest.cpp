@@ -51,7 +51,7 @@ TEST_F(CurryDrawerTest, OpeningAndShuttingTogglesTheItemsAndTheCarWithTheTwinInT
          "hidden", "hidden"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        reseed(cases[i].records);
+        newGame(cases[i].records);
         CurryDrawer* drawer = push(CurryDrawer::create());
         for (int round = 0; round < 2; ++round) {
             takeEffects();

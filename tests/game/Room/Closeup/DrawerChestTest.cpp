@@ -56,7 +56,7 @@ TEST_F(DrawerChestTest, AButtonShutsTheOpenDrawerPushesALockedDrawersPadOrOpensI
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        reseed({});
+        newGame({});
         if (c.openedOnce) complete(OPENED_ONCE[c.tag]);
         if (c.openFirst) complete(OPENED_ONCE[c.openFirst]);
         CrocodileDrawer* chest = push(CrocodileDrawer::create());

@@ -26,7 +26,7 @@ TEST_F(GreenBoxInsertTest, WithoutACoinTheSlotDoesNothing) {
 
 TEST_F(GreenBoxInsertTest, ACoinGoesInAndTheSlotAndTheBoxGoTwoSecondsLater) {
     for (int coin : {COIN, AGAIN_COIN}) {
-        reseed({{MerryGoRound::GREEN_BOX_OPENED}});
+        newGame({{MerryGoRound::GREEN_BOX_OPENED}});
         MerryGoRound* ride = push(MerryGoRound::create());
         push(GreenBox::create());
         GreenBoxInsert* slot = push(GreenBoxInsert::create());

@@ -51,7 +51,7 @@ TEST_F(MerryGoRoundTest, EachCoinMovesTheRideOnByOneStageOnceWithItsTune) {
          {MerryGoRound::STAGE_3_AGAIN}},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        reseed(cases[i].records);
+        newGame(cases[i].records);
         takeEffects();
         MerryGoRound* ride = push(MerryGoRound::create());
         for (int condition : cases[i].saved) EXPECT_TRUE(savedComplete(condition)) << "case " << i;
@@ -81,7 +81,7 @@ TEST_F(MerryGoRoundTest, TheLastStageOpensTheHorseInTheFirstPlaythroughAndGivesT
     pop();
     pop();
 
-    reseed({{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}});
+    newGame({{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}});
     ride = push(MerryGoRound::create());
     tapAt(ride, "3");
     EXPECT_EQ(top(), ride);

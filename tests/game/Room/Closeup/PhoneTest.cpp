@@ -63,8 +63,7 @@ TEST_F(PhoneCloseUpTest, ThePicturesFollowThePhoneAndTheLock) {
     };
     for (const Case& c : {Case{false, false, 0, 0, 0}, Case{true, false, 255, 255, 0}, Case{true, true, 255, 0, 255}}) {
         SCOPED_TRACE(testing::PrintToString(std::vector<bool>{c.placed, c.unlocked}));
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
+        newGame();
         if (c.placed) useUp(PHONE);
         if (c.unlocked) complete(UNLOCKED);
         pushPhone();

@@ -54,7 +54,7 @@ TEST_F(RainbowDrawerTest, TheBinocularsLeaveTheBarOnceTheirThreeLocksAreSolved) 
         {{TOP_SOLVED, BOTTOM_SOLVED, SHEEP_SOLVED}, true},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        reseed({cases[i].solved, {BINOCULARS}});
+        newGame({cases[i].solved, {BINOCULARS}});
         bar()->addItem(BINOCULARS, false);
         RainbowDrawer* chest = push(RainbowDrawer::create());
         EXPECT_FALSE(used(BINOCULARS)) << "built, case " << i;

@@ -16,8 +16,7 @@ class RainbowDrawerBottomInputTest : public CloseUpTest {
 protected:
     void SetUp() override {
         CloseUpTest::SetUp();
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
+        newGame();
     }
     static engine::Node* part(const ObjectLayer* view, const std::string& name) {
         return view->getPoints().at(0)->getChildByName(name);
