@@ -24,8 +24,7 @@ using Case = LookCase;
 class BedRules : public LookRules {};
 
 TEST_P(BedRules, TheBedFollowsItsScrewsItsOpeningsAndItsItems) {
-    seed(GetParam().seed);
-    expectLooks(push(Bed::create()), GetParam().looks, GetParam().name);
+    expectCaseLooks(push(Bed::create()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +120,7 @@ TEST_F(BedTest, TheOpeningFadesTheBedFirstThenTheTrainAndTheMatch) {
     stepFor(0.95f);
     EXPECT_NEAR(part(bed, "train")->getOpacity(), 128, 8);
     EXPECT_NEAR(part(bed, "match")->getOpacity(), 128, 8);
-    EXPECT_FALSE(part(bed, "train")->isTouchEnabled());
+    EXPECT_TRUE(looksLike(bed, "train", "deaf"));
     stepFor(0.55f);
     expectLooks(bed, {{"train", "opaque touchable"}, {"bed", "hidden"}}, "at the end");
 }

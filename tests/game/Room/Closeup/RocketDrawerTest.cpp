@@ -18,10 +18,9 @@ class RocketDrawerRules : public LookRules {};
 
 TEST_P(RocketDrawerRules, TheDrawerFollowsItsLockAndItsBatteries) {
     // The looks after a tap on the shut drawer (when it can be opened).
-    seed(GetParam().seed);
     RocketDrawer* drawer = push(RocketDrawer::create());
     if (part(drawer, "open")->isVisible()) tapPart(drawer, "open");
-    expectLooks(drawer, GetParam().looks, GetParam().name);
+    expectCaseLooks(drawer);
 }
 
 INSTANTIATE_TEST_SUITE_P(

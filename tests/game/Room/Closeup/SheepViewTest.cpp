@@ -24,8 +24,7 @@ using Case = LookCase;
 class SheepViewRules : public LookRules {};
 
 TEST_P(SheepViewRules, ThePenFollowsItsScrewsItsGatesTheShearingAndTheCoins) {
-    seed(GetParam().seed);
-    expectLooks(push(SheepView::create()), GetParam().looks, GetParam().name);
+    expectCaseLooks(push(SheepView::create()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,8 +19,7 @@ using Case = LookCase;
 class SoftCreamViewRules : public LookRules {};
 
 TEST_P(SoftCreamViewRules, TheCabinetFollowsItsLock) {
-    seed(GetParam().seed);
-    expectLooks(push(SoftCreamView::create()), GetParam().looks, GetParam().name);
+    expectCaseLooks(push(SoftCreamView::create()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
