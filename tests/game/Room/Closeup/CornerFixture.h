@@ -49,19 +49,6 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 
 class CornerTest : public PadResetTest {
 protected:
-    // The node at `path` (names joined by "/") below the view's "front", or null; a
-    // leading "^" starts at the root of the view's scene file instead.
-    static engine::Node* part(const ObjectLayer* view, const std::string& path) {
-        engine::Node* node = view->getPoints().at(0);
-        std::stringstream names(path);
-        if (names.peek() == '^') {
-            names.get();
-            node = node->getParent();
-        }
-        std::string name;
-        while (node && std::getline(names, name, '/')) node = node->getChildByName(name);
-        return node;
-    }
     // How a child looks to a player: "missing"; "hidden" and nothing more, as a player
     // neither sees nor touches it; or "shown", then "opaque", "clear" (opacity 0) or
     // "fading", then, for a widget, "touchable" or "deaf". Any word but "missing" and

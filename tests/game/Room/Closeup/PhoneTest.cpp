@@ -23,7 +23,7 @@ protected:
         stepFor(0.3f);
         return phone;
     }
-    engine::Widget* part(const char* name) const { return phone->getPoints().at(0)->getChildByName<engine::Widget*>(name); }
+    engine::Node* part(const char* name) const { return CloseUpTest::part(phone, name); }
     int opacity(const char* name) const { return part(name)->getOpacity(); }
 
     Phone* phone = nullptr;

@@ -29,7 +29,7 @@ constexpr int LAUNCHED = 2032;
 class SpaceShuttleTest : public CloseUpTest {
 protected:
     SpaceShuttle* pushShuttle() { return shuttle = push(SpaceShuttle::create()); }
-    engine::Widget* part(const char* name) const { return shuttle->getPoints().at(0)->getChildByName<engine::Widget*>(name); }
+    engine::Node* part(const char* name) const { return CloseUpTest::part(shuttle, name); }
     engine::Node* root() const { return shuttle->getPoints().at(0)->getParent(); }
     engine::Widget* whale() const { return root()->getChildByName<engine::Widget*>("obj"); }
     engine::Widget* overlay() const { return root()->getChildByName<engine::Widget*>("action_"); }

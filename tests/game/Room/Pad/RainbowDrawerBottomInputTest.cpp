@@ -18,9 +18,6 @@ protected:
         CloseUpTest::SetUp();
         newGame();
     }
-    static engine::Node* part(const ObjectLayer* view, const std::string& name) {
-        return view->getPoints().at(0)->getChildByName(name);
-    }
     static std::string shown(const ObjectLayer* view) {
         std::string digits;
         for (int n = 1; n <= 8; ++n)
