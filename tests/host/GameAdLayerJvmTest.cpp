@@ -9,6 +9,7 @@
 
 #include "../game/Common/FrameTestFixture.h"
 #include "JavaHost.h"
+#include "Touching.h"
 #include "engine/HostBridge.h"
 #include "engine/Widget.h"
 
@@ -29,8 +30,7 @@ TEST_F(GameAdLayerNoSanitizer, EachPictureOpensItsPromotionAddress) {
     engine::Node* display = layer->getChildren().front()->getChildByName("display");
     Lines expected;
     for (int tag = 3; tag >= 0; --tag) {
-        const engine::Rect box = display->getChildByTag(tag)->getWorldBoundingBox();
-        tap(engine::Vec2(box.getMidX(), box.getMidY()));
+        tapOn(display->getChildByTag(tag));
         expected.push_back(std::string("jumpUrl ") + GameAdLayer::PROMOTION_URLS[static_cast<size_t>(tag)]);
     }
     EXPECT_EQ(JavaHost::calls(), expected);

@@ -9,6 +9,7 @@
 
 #include "../game/Common/FrameTestFixture.h"
 #include "Common/Hint.h"
+#include "Conditions.h"
 #include "JavaHost.h"
 #include "engine/HostBridge.h"
 
@@ -41,7 +42,7 @@ TEST_F(GameApplicationNoSanitizer, BeforeTheClearTheCurrentHintIsScheduledAfterT
 }
 
 TEST_F(GameApplicationNoSanitizer, AfterTheClearNothingIsScheduledButTheOldOneIsStillCancelled) {
-    ProgressManager::getInstance()->complateCondition(ProgressManager::CLEARED);
+    ProgressManager::getInstance()->complateCondition(CLEARED);
     engine::Application::getInstance()->enterBackground();
     EXPECT_EQ(JavaHost::calls(), Lines{"deletePush 1"});
     JavaHost::clearCalls();

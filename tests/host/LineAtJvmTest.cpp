@@ -9,6 +9,7 @@
 
 #include "../game/Common/FrameTestFixture.h"
 #include "JavaHost.h"
+#include "Touching.h"
 #include "engine/HostBridge.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
@@ -32,13 +33,11 @@ TEST_F(LineAtNoSanitizer, ThePictureAsksTheHostToOpenTheAccountPageAndClosingOnl
     ASSERT_NE(lineAt, nullptr);
     content->addChild(lineAt);
     stepFor(1.0f);
-    const engine::Rect box = lineAt->getImage()->getWorldBoundingBox();
-    tap(engine::Vec2(box.getMidX(), box.getMidY()));
+    tapOn(lineAt->getImage());
     EXPECT_EQ(JavaHost::calls(), Lines{std::string("jumpUrl ") + LineAt::URL});
 
     JavaHost::clearCalls();
-    const engine::Rect close = lineAt->getCloseButton()->getWorldBoundingBox();
-    tap(engine::Vec2(close.getMidX(), close.getMidY()));
+    tapOn(lineAt->getCloseButton());
     stepFor(1.0f);
     EXPECT_TRUE(JavaHost::calls().empty());
 }

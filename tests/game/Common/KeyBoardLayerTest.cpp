@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FrameTestFixture.h"
+#include "Touching.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
@@ -33,11 +34,6 @@ protected:
     engine::Widget* closeWidget() const {
         return keypad->getChildren().at(0)->getChildByName<engine::Widget*>("close");
     }
-    static Vec2 centreOf(const engine::Node* node) {
-        const engine::Rect box = node->getWorldBoundingBox();
-        return {box.getMidX(), box.getMidY()};
-    }
-    static void tapOn(const engine::Node* node) { tap(centreOf(node)); }
     // Each character a key: digits, "<" back, "!" ok.
     void press(const std::string& keys) {
         for (char c : keys) tapOn(key(c == '<' ? "back" : c == '!' ? "ok" : std::string(1, c)));

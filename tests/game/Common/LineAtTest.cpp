@@ -4,6 +4,7 @@
 
 #include "Common/FrameLayer.h"
 #include "FrameTestFixture.h"
+#include "Touching.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
@@ -20,10 +21,6 @@ protected:
         LineAt* lineAt = LineAt::create();
         if (lineAt) content->addChild(lineAt);
         return lineAt;
-    }
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        const engine::Rect box = node->getWorldBoundingBox();
-        return engine::Vec2(box.getMidX(), box.getMidY());
     }
     RecordingContent* content = nullptr;
 };

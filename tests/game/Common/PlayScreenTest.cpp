@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../Room/Closeup/CornerRulesFixture.h"
+#include "../Room/Closeup/CornerFixture.h"
 #include "../Room/RoomTestFixture.h"
 #include "Manager/SceneManager.h"
 #include "Room/Closeup/Crocodile.h"
@@ -53,10 +53,10 @@ public:
     BonusListLayer* getBonusListLayer() const override { return nullptr; }
 };
 
-class CounterlessPlayScreenTest : public CornerRulesTest {
+class CounterlessPlayScreenTest : public CornerTest {
 protected:
     void SetUp() override {
-        CornerRulesTest::SetUp();
+        CornerTest::SetUp();
         SceneManager::setContentLayerForTests(SceneManager::GAME, []() -> Vantor::Scene* {
             return engine::createAutoreleased<CounterlessGameScene>();
         });
@@ -86,17 +86,17 @@ TEST_F(CounterlessPlayScreenTest, EveryBonusAnimalHandedOverWithoutACounterIsLog
         {"horse", {{CLEARED}}, [this] { push(Horse::create())->close(); },
          "Horse: no bonus counter on the play screen; bonus animal 1102 is not counted"},
         {"merry-go-round", {{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}},
-         [this] { tapAt(push(MerryGoRound::create()), "3"); },
+         [this] { tapPart(push(MerryGoRound::create()), "3"); },
          "MerryGoRound: no bonus counter on the play screen; bonus animal 1102 is not counted"},
         {"sheep", {{CLEARED}}, [this] { push(Sheep::create())->close(); },
          "Sheep::close: no bonus counter on the play screen; bonus animal 1101 is not counted"},
         {"rabbit", {{CLEARED, 2049, 2105}},
-         [this] { tapAt(push(TrashBox::create()), "bonus"); },
+         [this] { tapPart(push(TrashBox::create()), "bonus"); },
          "ObjectLayer::setBonusGameItem: no bonus counter on the play screen; bonus animal 1106 is not counted"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reseed(c.seed);
+        newGame(c.seed);
         engine::LogCapture log;
         c.handOver();
         stepFor(1.0f);

@@ -316,9 +316,7 @@ TEST_F(FirstGameLayerTest, EmptyingTheBoardSavesTheClearAtOnceAndPopsTheHostAbou
 }
 
 TEST_F(FirstGameLayerTest, TheTitleAndTheThreePagesLeadToTheFirstBlock) {
-    const engine::Rect start = ChildLookup::byName<engine::Node>(game->getChildren().at(0), "start", "test")
-                                   ->getWorldBoundingBox();
-    tap(engine::Vec2(start.getMidX(), start.getMidY()));
+    tapOn(ChildLookup::byName<engine::Node>(game->getChildren().at(0), "start", "test"));
     EXPECT_EQ(effects(SoundManager::fileName::GAME_PUSH), 1u);
     stepFor(2.1f);  // 0.6 s, then the first page fades in over 1 s
     auto tapBlack = [] { tap(engine::Vec2(320, 600)); };

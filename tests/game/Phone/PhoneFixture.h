@@ -24,17 +24,10 @@ protected:
         CloseUpTest::TearDown();
     }
 
-    // A new game, the tutorial still seen (no first-play block comes up meanwhile).
-    void newGame() {
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
-    }
-
     SmartPhoneLayer* pushPhone() { return phone = push(SmartPhoneLayer::create()); }
 
     // A view point as the play screen hands it over, and back.
     static engine::Vec2 onScreen(const engine::Vec2& inView) { return inView + engine::Vec2(0, 200); }
-    static engine::Vec2 screenCentre(const engine::Node* node) { return centreOf(node); }
 
     static void press(const engine::Vec2& screen) { engine::TouchInjector::began(screen); }
     static void moveTo(const engine::Vec2& screen) { engine::TouchInjector::moved(screen); }

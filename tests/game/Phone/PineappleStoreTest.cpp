@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int CLEARED = 2002;
-constexpr int FIRST_CLEARED = 2003;
-constexpr int SECOND_CLEARED = 2004;
 constexpr int FIRST_REWARD = 2016;
 
 class PineappleStoreTest : public PhoneViewTest {
@@ -67,8 +64,8 @@ TEST_F(PineappleStoreTest, AGameClearedInTheFirstPlaythroughIsNotReplayedButBoth
     const Case cases[] = {
         {{}, true, false},
         {{INSTALLED}, true, true},
-        {{INSTALLED, FIRST_CLEARED, SECOND_CLEARED}, false, false},
-        {{INSTALLED, FIRST_CLEARED, SECOND_CLEARED, CLEARED}, true, true},
+        {{INSTALLED, FIRST_GAME_CLEARED, SECOND_GAME_CLEARED}, false, false},
+        {{INSTALLED, FIRST_GAME_CLEARED, SECOND_GAME_CLEARED, CLEARED}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.conditions));
@@ -138,7 +135,7 @@ TEST_F(PineappleStoreTest, TheLabelsKeepTheSceneFileOnAJapaneseDeviceAndReadEngl
 }
 
 TEST_F(PineappleStoreTest, ARefreshShowsAPendingRewardOnce) {
-    complete(FIRST_CLEARED);
+    complete(FIRST_GAME_CLEARED);
     pushStore();
     EXPECT_TRUE(done(FIRST_REWARD));
     engine::Node* reward = front()->getChildByName("action_1");

@@ -390,9 +390,7 @@ TEST_F(SecondGameLayerTest, ReachingXOneHundredInStageFourSavesTheClearAtOnceAnd
 }
 
 TEST_F(SecondGameLayerTest, TheTwoPagesHandOverWithInputBackAtTwoAndAHalfSeconds) {
-    engine::Node* start = child("start");
-    const engine::Rect box = start->getWorldBoundingBox();
-    tap(engine::Vec2(box.getMidX(), box.getMidY()));
+    tapOn(child("start"));
     stepFor(2.5f);  // 1 s, then page 1 over 1 s
     for (int page = 0; page < 2; ++page) {
         EXPECT_EQ(game->getPageIndex(), page);

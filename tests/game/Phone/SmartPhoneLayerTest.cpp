@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int CLEARED = 2002;
-constexpr int FIRST_CLEARED = 2003;
-constexpr int SECOND_CLEARED = 2004;
 constexpr int FIRST_REWARD = 2016;
 constexpr int SECOND_REWARD = 2017;
 const engine::Color3B WHITE(255, 255, 255);
@@ -62,9 +59,9 @@ TEST_F(SmartPhoneLayerTest, TheIconsFollowTheClearsTheSecondPlaythroughAndTheIns
     const Case cases[] = {
         {{}, true, true, false},
         {{INSTALLED}, true, true, true},
-        {{FIRST_CLEARED, FIRST_REWARD}, false, true, false},
-        {{INSTALLED, FIRST_CLEARED, SECOND_CLEARED, FIRST_REWARD, SECOND_REWARD}, false, false, true},
-        {{CLEARED, INSTALLED, FIRST_CLEARED, SECOND_CLEARED, FIRST_REWARD, SECOND_REWARD}, true, true, true},
+        {{FIRST_GAME_CLEARED, FIRST_REWARD}, false, true, false},
+        {{INSTALLED, FIRST_GAME_CLEARED, SECOND_GAME_CLEARED, FIRST_REWARD, SECOND_REWARD}, false, false, true},
+        {{CLEARED, INSTALLED, FIRST_GAME_CLEARED, SECOND_GAME_CLEARED, FIRST_REWARD, SECOND_REWARD}, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.conditions));
@@ -162,8 +159,8 @@ TEST_F(SmartPhoneLayerTest, WhileTheIconBrightensATapStillOpensTheStorePassword)
 }
 
 TEST_F(SmartPhoneLayerTest, EachRewardShowsOnceOneARefreshTheFirstGamesFirst) {
-    complete(FIRST_CLEARED);
-    complete(SECOND_CLEARED);
+    complete(FIRST_GAME_CLEARED);
+    complete(SECOND_GAME_CLEARED);
     pushPhone();
     EXPECT_TRUE(done(FIRST_REWARD));
     EXPECT_FALSE(done(SECOND_REWARD));

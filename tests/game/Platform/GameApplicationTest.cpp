@@ -8,6 +8,7 @@
 
 #include "../Common/FrameTestFixture.h"
 #include "Common/Condition.h"
+#include "Conditions.h"
 #include "Manager/DataManager.h"
 #include "Scene/TitleScene.h"
 #include "engine/Audio.h"
@@ -150,7 +151,7 @@ TEST_F(GameApplicationTest, BackgroundSavesThePlayTimeOnlyOnThePlayScreen) {
 
 TEST_F(GameApplicationTest, BackgroundAfterTheClearStillSavesEveryTableLoaded) {
     launch();
-    ProgressManager::getInstance()->complateCondition(ProgressManager::CLEARED);
+    ProgressManager::getInstance()->complateCondition(CLEARED);
     std::remove((writablePath() + "Condition.csv").c_str());
     engine::LogCapture capture;
     engine::Application::getInstance()->enterBackground();

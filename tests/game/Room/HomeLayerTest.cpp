@@ -115,11 +115,6 @@ TEST_F(HomeLayerTest, TheRoomOfANewGameShowsTheFrontWallDarkWithTheBarsAtOneAndT
     }
 }
 
-struct Seed {
-    std::vector<int> got;
-    std::vector<int> used;  // got as well
-    std::vector<int> done;
-};
 struct Shown {
     int wall;
     const char* name;
@@ -138,7 +133,6 @@ struct RuleCase {
 };
 
 TEST_F(HomeLayerTest, EveryWallFollowsTheItemsAndConditions) {
-    const int C = 2002;  // cleared once: the second playthrough
     const RuleCase cases[] = {
         {"a new game",
          {},
@@ -152,85 +146,72 @@ TEST_F(HomeLayerTest, EveryWallFollowsTheItemsAndConditions) {
           {LEFT, "train", false},    {LEFT, "ice", false},    {LEFT, "none", false},    {LEFT, "open", false},
           {LEFT, "escape", false}},
          {{FRONT, "obj", 255}, {RIGHT, "board", 0}, {BACK, "sweater", 255}}},
-        {"the light on", {{}, {}, {2031}}, {{FRONT, "black", false}}, {}},
-        {"the cable used", {{}, {1006}, {}}, {{FRONT, "white", true}, {FRONT, "phone", false}}, {}},
-        {"the cable used, the phone cable taken", {{1008}, {1006}, {}}, {{FRONT, "white", false}}, {}},
-        {"the phone cable used", {{}, {1008}, {}}, {{FRONT, "white", true}, {FRONT, "phone", true}}, {}},
-        {"the phone used", {{}, {1007}, {}}, {{FRONT, "phone", true}, {FRONT, "white", false}}, {}},
-        {"the phone used, its cable taken", {{1008}, {1007}, {}}, {{FRONT, "phone", false}}, {}},
-        {"the blue remote taken", {{1023}, {}, {}}, {{FRONT, "game", false}}, {}},
-        {"the blue remote taken, cleared", {{1023}, {}, {C}}, {{FRONT, "game", true}}, {}},
-        {"both blue remotes taken", {{1023, 1029}, {}, {C}}, {{FRONT, "game", false}}, {}},
-        {"the bed open", {{}, {}, {2029}}, {{FRONT, "match", true}, {FRONT, "close", false}}, {}},
-        {"the bed open, the match taken", {{1002}, {}, {2029}}, {{FRONT, "match", false}}, {}},
-        {"the rocket launched", {{}, {}, {2032}}, {}, {{FRONT, "obj", 0}}},
-        {"cleared, the bed open",
-         {{}, {}, {C, 2029}},
+        {"the light on", {{2031}}, {{FRONT, "black", false}}, {}},
+        {"the cable used", {{}, {}, {1006}}, {{FRONT, "white", true}, {FRONT, "phone", false}}, {}},
+        {"the cable used, the phone cable taken", {{}, {1008}, {1006}}, {{FRONT, "white", false}}, {}},
+        {"the phone cable used", {{}, {}, {1008}}, {{FRONT, "white", true}, {FRONT, "phone", true}}, {}},
+        {"the phone used", {{}, {}, {1007}}, {{FRONT, "phone", true}, {FRONT, "white", false}}, {}},
+        {"the phone used, its cable taken", {{}, {1008}, {1007}}, {{FRONT, "phone", false}}, {}},
+        {"the blue remote taken", {{}, {1023}}, {{FRONT, "game", false}}, {}},
+        {"the blue remote taken, cleared", {{CLEARED}, {1023}}, {{FRONT, "game", true}}, {}},
+        {"both blue remotes taken", {{CLEARED}, {1023, 1029}}, {{FRONT, "game", false}}, {}},
+        {"the bed open", {{2029}}, {{FRONT, "match", true}, {FRONT, "close", false}}, {}},
+        {"the bed open, the match taken", {{2029}, {1002}}, {{FRONT, "match", false}}, {}},
+        {"the rocket launched", {{2032}}, {}, {{FRONT, "obj", 0}}},
+        {"cleared, the bed open", {{CLEARED, 2029}},
          {{FRONT, "close", true}, {FRONT, "cat1", true}, {FRONT, "cat2", false}},
          {}},
-        {"cleared, the bed open again",
-         {{}, {}, {C, 2029, 2101}},
+        {"cleared, the bed open again", {{CLEARED, 2029, 2101}},
          {{FRONT, "close", false}, {FRONT, "cat1", false}, {FRONT, "cat2", true}},
          {}},
-        {"cleared, the cat found", {{1107}, {}, {C, 2029, 2101}}, {{FRONT, "cat2", false}}, {}},
-        {"the clipper used", {{}, {1020}, {}}, {{RIGHT, "coin", true}, {RIGHT, "animal", true}}, {}},
-        {"the clipper used, the coin taken", {{1009}, {1020}, {}}, {{RIGHT, "coin", false}}, {}},
-        {"the second clipper used",
-         {{}, {1028}, {C}},
+        {"cleared, the cat found", {{CLEARED, 2029, 2101}, {1107}}, {{FRONT, "cat2", false}}, {}},
+        {"the clipper used", {{}, {}, {1020}}, {{RIGHT, "coin", true}, {RIGHT, "animal", true}}, {}},
+        {"the clipper used, the coin taken", {{}, {1009}, {1020}}, {{RIGHT, "coin", false}}, {}},
+        {"the second clipper used", {{CLEARED}, {}, {1028}},
          {{RIGHT, "coin", true}, {RIGHT, "animal", true}, {RIGHT, "animal2", false}},
          {}},
-        {"the second coin taken", {{1032}, {1028}, {C}}, {{RIGHT, "coin", false}}, {}},
-        {"the board down", {{}, {}, {2038}}, {}, {{RIGHT, "board", 255}}},
-        {"the pen open", {{}, {}, {2030}}, {{RIGHT, "open", true}}, {}},
-        {"the pen open, cleared",
-         {{}, {1020}, {2030, C}},
+        {"the second coin taken", {{CLEARED}, {1032}, {1028}}, {{RIGHT, "coin", false}}, {}},
+        {"the board down", {{2038}}, {}, {{RIGHT, "board", 255}}},
+        {"the pen open", {{2030}}, {{RIGHT, "open", true}}, {}},
+        {"the pen open, cleared", {{2030, CLEARED}, {}, {1020}},
          {{RIGHT, "open", false}, {RIGHT, "animal", false}, {RIGHT, "animal2", true}},
          {}},
-        {"the pen open again", {{}, {}, {C, 2102}}, {{RIGHT, "open2", true}}, {}},
-        {"the pen open again, shorn", {{}, {1028}, {C, 2102}}, {{RIGHT, "open2", false}}, {}},
-        {"the sheep found", {{1101}, {}, {}}, {{RIGHT, "none", true}}, {}},
-        {"the second stage", {{}, {}, {2052}}, {{BACK, "1", false}, {BACK, "2", true}, {BACK, "3", false}}, {}},
-        {"the third stage",
-         {{}, {1005}, {2052, 2053}},
+        {"the pen open again", {{CLEARED, 2102}}, {{RIGHT, "open2", true}}, {}},
+        {"the pen open again, shorn", {{CLEARED, 2102}, {}, {1028}}, {{RIGHT, "open2", false}}, {}},
+        {"the sheep found", {{}, {1101}}, {{RIGHT, "none", true}}, {}},
+        {"the second stage", {{2052}}, {{BACK, "1", false}, {BACK, "2", true}, {BACK, "3", false}}, {}},
+        {"the third stage", {{2052, 2053}, {}, {1005}},
          {{BACK, "1", false}, {BACK, "2", false}, {BACK, "3", true}, {BACK, "carrot", true}},
          {}},
-        {"the third stage, no carrot", {{}, {}, {2052, 2053}}, {{BACK, "carrot", false}}, {}},
-        {"the third stage, cleared",
-         {{}, {1005}, {2052, 2053, C}},
+        {"the third stage, no carrot", {{2052, 2053}}, {{BACK, "carrot", false}}, {}},
+        {"the third stage, cleared", {{2052, 2053, CLEARED}, {}, {1005}},
          {{BACK, "2", true}, {BACK, "3", false}, {BACK, "carrot", false}},
          {}},
-        {"the third stage again", {{}, {}, {2052, 2053, C, 2106}}, {{BACK, "2", false}, {BACK, "3", true}}, {}},
-        {"the horse found", {{1102}, {}, {2052, 2053, C, 2106}}, {{BACK, "3", false}, {BACK, "none", true}}, {}},
-        {"the ice cone used", {{}, {1015}, {}}, {{BACK, "obj", true}, {BACK, "ice", true}, {LEFT, "mivo", false}}, {}},
-        {"the ice cone used, cleared",
-         {{}, {1015}, {C}},
+        {"the third stage again", {{2052, 2053, CLEARED, 2106}}, {{BACK, "2", false}, {BACK, "3", true}}, {}},
+        {"the horse found", {{2052, 2053, CLEARED, 2106}, {1102}}, {{BACK, "3", false}, {BACK, "none", true}}, {}},
+        {"the ice cone used", {{}, {}, {1015}}, {{BACK, "obj", true}, {BACK, "ice", true}, {LEFT, "mivo", false}}, {}},
+        {"the ice cone used, cleared", {{CLEARED}, {}, {1015}},
          {{BACK, "obj", false}, {BACK, "ice", false}, {LEFT, "mivo", true}},
          {}},
-        {"the red remote used",
-         {{}, {}, {2049}},
+        {"the red remote used", {{2049}},
          {{BACK, "car", true}, {BACK, "open", true}, {LEFT, "car", false}},
          {}},
-        {"the red remote used, cleared", {{}, {}, {2049, C}}, {{BACK, "car", false}, {BACK, "open", false}}, {}},
-        {"the red remote used again",
-         {{}, {}, {2049, C, 2105}},
+        {"the red remote used, cleared", {{2049, CLEARED}}, {{BACK, "car", false}, {BACK, "open", false}}, {}},
+        {"the red remote used again", {{2049, CLEARED, 2105}},
          {{BACK, "car", true}, {BACK, "open", true}, {BACK, "rabbit", true}},
          {}},
-        {"the rabbit found", {{1106}, {}, {C, 2105}}, {{BACK, "rabbit", false}}, {}},
-        {"the sweater off", {{}, {}, {2041}}, {}, {{BACK, "sweater", 0}}},
-        {"the green box open", {{}, {}, {2051}}, {{BACK, "green", true}}, {}},
-        {"the battery taken", {{1024}, {}, {}}, {{LEFT, "battery", false}}, {}},
-        {"the line used", {{}, {1019}, {}}, {{LEFT, "train", true}, {LEFT, "ice", true}}, {}},
-        {"the line used, the cone taken", {{1013}, {1019}, {}}, {{LEFT, "ice", false}}, {}},
-        {"the crocodile found", {{1108}, {}, {}}, {{LEFT, "none", true}}, {}},
-        {"cleared", {{}, {}, {C}}, {{LEFT, "open", true}, {LEFT, "escape", true}}, {}},
+        {"the rabbit found", {{CLEARED, 2105}, {1106}}, {{BACK, "rabbit", false}}, {}},
+        {"the sweater off", {{2041}}, {}, {{BACK, "sweater", 0}}},
+        {"the green box open", {{2051}}, {{BACK, "green", true}}, {}},
+        {"the battery taken", {{}, {1024}}, {{LEFT, "battery", false}}, {}},
+        {"the line used", {{}, {}, {1019}}, {{LEFT, "train", true}, {LEFT, "ice", true}}, {}},
+        {"the line used, the cone taken", {{}, {1013}, {1019}}, {{LEFT, "ice", false}}, {}},
+        {"the crocodile found", {{}, {1108}}, {{LEFT, "none", true}}, {}},
+        {"cleared", {{CLEARED}}, {{LEFT, "open", true}, {LEFT, "escape", true}}, {}},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
-        for (int id : c.seed.got) give(id);
-        for (int id : c.seed.used) useUp(id);
-        for (int id : c.seed.done) complete(id);
+        newGame(c.seed);
         openRoom();
         for (const Shown& s : c.shown) EXPECT_EQ(shown(s.wall, s.name), s.visible) << WALLS[s.wall] << "/" << s.name;
         for (const Opacity& o : c.opacity)

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../Common/FrameTestFixture.h"
+#include "Conditions.h"
 #include "Common/BaseLayer.h"
 #include "Room/ObjectLayer.h"
 #include "Room/SampleLayer.h"
 #include "Scene/GameScene.h"
+#include "Touching.h"
 #include "engine/ImageView.h"
 #include "engine/Widget.h"
 
@@ -72,11 +75,17 @@ private:
     }
 };
 
+// The records a case starts from.
+struct Seed {
+    Seed(std::vector<int> conditions = {}, std::vector<int> items = {}, std::vector<int> usedItems = {})
+        : done(std::move(conditions)), got(std::move(items)), used(std::move(usedItems)) {}
+    std::vector<int> done;  // conditions complete
+    std::vector<int> got;   // items got
+    std::vector<int> used;  // items got and used
+};
+
 class RoomTest : public FrameTest {
 protected:
-    static constexpr int TUTORIAL_SEEN = 2001;
-    static constexpr int CLEARED = 2002;
-
     void SetUp() override {
         FrameTest::SetUp();
         // Seen tutorial: no first-play block when the play screen starts.
@@ -99,9 +108,16 @@ protected:
     }
     static bool got(int item) { return ItemManager::getInstance()->getItem(item)->isGet(); }
 
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        const engine::Rect box = node->getWorldBoundingBox();
-        return engine::Vec2(box.getMidX(), box.getMidY());
+    static void seed(const Seed& records) {
+        for (int condition : records.done) complete(condition);
+        for (int item : records.got) give(item);
+        for (int item : records.used) useUp(item);
+    }
+    // A new game with the tutorial seen (no first-play block comes up), then the records.
+    static void newGame(const Seed& records = {}) {
+        ProgressManager::getInstance()->resetAllData();
+        complete(TUTORIAL_SEEN);
+        seed(records);
     }
 
     // The view's own blockers on the current scene (clear, global z 1000).

@@ -8,6 +8,7 @@
 #include "Common/FrameLayer.h"
 #include "Common/Item.h"
 #include "Scene/ClearScene.h"
+#include "Touching.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
@@ -39,11 +40,6 @@ protected:
                promptLabel(scene);
     }
     static ClearScene* current() { return dynamic_cast<ClearScene*>(SceneManager::getInstance()->getCurrentScene()); }
-
-    static void tapOn(const engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    }
 
     // The review prompt: the root's "review" with its two buttons and label.
     static engine::Widget* prompt(const ClearScene* scene) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ClearSceneFixture.h"
+#include "Conditions.h"
 #include "Constants/MessageConstants.h"
 #include "Platform/GameApplication.h"
 #include "engine/Log.h"
@@ -55,7 +56,7 @@ TEST_P(ClearSceneEndingTest, TheClearIsSavedTheHuntStartsOverAndTheEndingFollows
     ProgressManager::destroyInstanceForTests();
     ItemManager::destroyInstanceForTests();
     CsvManager::destroyInstanceForTests();
-    EXPECT_TRUE(isComplete(ProgressManager::CLEARED));
+    EXPECT_TRUE(isComplete(CLEARED));
     for (int item = 1027; item <= 1034; ++item) EXPECT_FALSE(isGotOrUsed(item)) << item;
     for (int item = 1101; item <= 1108; ++item) EXPECT_FALSE(isGotOrUsed(item)) << item;
     for (int condition = 2101; condition <= 2106; ++condition) EXPECT_FALSE(isComplete(condition)) << condition;
@@ -405,7 +406,7 @@ TEST_F(ClearSceneTest, WithoutItsSceneFileTheClearIsStillRecordedAndNothingBreak
     ClearScene* scene = runClear();
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(log.contains("ClearScene: ClearScene.csb could not be loaded"));
-    EXPECT_TRUE(isComplete(ProgressManager::CLEARED));
+    EXPECT_TRUE(isComplete(CLEARED));
     stepFor(15.0f);
     EXPECT_EQ(scene->getText(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../Common/FrameTestFixture.h"
+#include "Touching.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
 
@@ -13,10 +14,6 @@ protected:
     static CreditScene* runCredit() {
         director()->runWithScene(SceneManager::getInstance()->scene(SceneManager::CREDIT));
         return dynamic_cast<CreditScene*>(SceneManager::getInstance()->getCurrentScene());
-    }
-    static void tapOn(const engine::Node* node) {
-        const engine::Rect box = node->getWorldBoundingBox();
-        tap(engine::Vec2(box.getMidX(), box.getMidY()));
     }
 };
 

@@ -257,10 +257,10 @@ TEST_F(ItemListLayerTest, TheMenuButtonOpensTheMenuOnTheCurrentScene) {
     engine::Button* menu = bar->getMenuButton();
     ASSERT_NE(menu, nullptr);
     GameManager::isTouch = true;
-    tap(menu->convertToWorldSpace(Vec2(menu->getContentSize().width / 2, menu->getContentSize().height / 2)));
+    tapOn(menu);
     EXPECT_EQ(childrenOfType<MenuLayer>(content), 0u);
     GameManager::isTouch = false;
-    tap(menu->convertToWorldSpace(Vec2(menu->getContentSize().width / 2, menu->getContentSize().height / 2)));
+    tapOn(menu);
     EXPECT_EQ(childrenOfType<MenuLayer>(content), 1u);
 }
 

@@ -25,10 +25,7 @@ protected:
     static engine::Button* closeButton(ItemViewLayer* view) {
         return view->getPanel()->getChildByName<engine::Button*>(Constants::ItemViewLayer::CLOSE);
     }
-    void tapClose(ItemViewLayer* view) {
-        engine::Button* button = closeButton(view);
-        tap(button->convertToWorldSpace(Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2)));
-    }
+    static void tapClose(ItemViewLayer* view) { tapOn(closeButton(view)); }
     static bool flag() { return GameManager::getInstance()->isItemViewLayer(); }
 };
 

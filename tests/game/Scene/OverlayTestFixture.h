@@ -7,6 +7,7 @@
 
 #include "../Common/FrameTestFixture.h"
 #include "Manager/MemoManager.h"
+#include "Touching.h"
 #include "engine/Audio.h"
 
 class OverlayTest : public FrameTest {
@@ -20,12 +21,6 @@ protected:
         FrameTest::TearDown();
         MemoManager::destroyInstanceForTests();
     }
-
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        const engine::Rect box = node->getWorldBoundingBox();
-        return {box.getMidX(), box.getMidY()};
-    }
-    static void tapOn(const engine::Node* node) { tap(centreOf(node)); }
 
     // Children of the content layer of type T, in child order.
     template <class T>

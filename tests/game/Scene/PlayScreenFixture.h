@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../Common/FrameTestFixture.h"
+#include "Conditions.h"
 #include "Room/HomeLayer.h"
 #include "Room/ObjectLayer.h"
 #include "Scene/BonusListLayer.h"
@@ -18,6 +19,7 @@
 #include "Scene/ItemListLayer.h"
 #include "Scene/TitleScene.h"
 #include "Platform/GameApplication.h"
+#include "Touching.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/ClippingNode.h"
@@ -61,9 +63,6 @@ private:
 
 class PlayScreenTest : public FrameTest {
 protected:
-    static constexpr int TUTORIAL_SEEN = 2001;
-    static constexpr int CLEARED = 2002;
-
     // The saved item table, every id 1001 to 1108, got and used as given.
     void seedItems(const std::set<int>& got, const std::set<int>& used = {}) {
         std::ofstream out(writablePath() + "Item.csv", std::ios::binary | std::ios::trunc);
@@ -97,12 +96,6 @@ protected:
     }
     static void background() { engine::Application::getInstance()->enterBackground(); }
     static void foreground() { engine::Application::getInstance()->enterForeground(); }
-
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        const engine::Rect box = node->getWorldBoundingBox();
-        return engine::Vec2(box.getMidX(), box.getMidY());
-    }
-    static void tapOn(const engine::Node* node) { tap(centreOf(node)); }
 
     static size_t effects(const std::string& name) {
         size_t n = 0;

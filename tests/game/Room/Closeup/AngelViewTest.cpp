@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/Angel.h"
 #include "Room/Closeup/AngelBottle.h"
 #include "Room/Closeup/AngelTrain.h"
@@ -14,52 +14,64 @@ namespace {
 constexpr int RED_REMOTE = 2049;
 constexpr int SECOND_RED_REMOTE = 2105;
 constexpr int SECOND_BINOCULARS = 1027;
+constexpr int GIRAFFE = 1105;
+constexpr int RABBIT = 1106;
 
-class AngelViewTest : public CornerRulesTest {};
+class AngelViewTest : public CornerTest {};
 
-TEST_F(AngelViewTest, TheGiraffeTheRabbitAndTheBoxFollowTheRecords) {
-    checkRules({
-        {{}, {{"^obj", "hidden"}, {"rabbit", "hidden"}, {"box", "clear"}}},
-        {{{RED_REMOTE}}, {{"^obj", "hidden"}, {"rabbit", "hidden"}, {"box", "shown"}}},
-        {{{CLEARED, RED_REMOTE}}, {{"^obj", "shown untouchable"}, {"rabbit", "hidden"}, {"box", "clear"}}},
-        {{{CLEARED, SECOND_RED_REMOTE}, {BonusListLayer::GIRAFFE}},
-         {{"^obj", "hidden"}, {"rabbit", "shown untouchable"}, {"box", "shown"}}},
-        {{{CLEARED, SECOND_RED_REMOTE}, {BonusListLayer::RABBIT}}, {{"rabbit", "hidden"}, {"box", "shown"}}},
-    }, [] { return AngelView::create(); });
+using Case = LookCase;
+class AngelViewRules : public LookRules {};
+
+TEST_P(AngelViewRules, TheGiraffeTheRabbitAndTheBoxFollowTheRecords) {
+    expectCaseLooks(push(AngelView::create()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, AngelViewRules,
+    ::testing::Values(
+        Case{"first playthrough", {}, {{"^obj", "hidden"}, {"rabbit", "hidden"}, {"box", "clear touchable"}}},
+        Case{"red remote used", {{RED_REMOTE}},
+             {{"^obj", "hidden"}, {"rabbit", "hidden"}, {"box", "opaque touchable"}}},
+        Case{"cleared", {{CLEARED, RED_REMOTE}},
+             {{"^obj", "opaque deaf"}, {"rabbit", "hidden"}, {"box", "clear touchable"}}},
+        Case{"second red remote used, giraffe found", {{CLEARED, SECOND_RED_REMOTE}, {GIRAFFE}},
+             {{"^obj", "hidden"}, {"rabbit", "opaque deaf"}, {"box", "opaque touchable"}}},
+        Case{"rabbit found", {{CLEARED, SECOND_RED_REMOTE}, {RABBIT}},
+             {{"rabbit", "hidden"}, {"box", "opaque touchable"}}}),
+    caseName<Case>);
 
 TEST_F(AngelViewTest, TheWindowOpensTheGiraffeWithTheSecondBinocularsElseTheAngelInTheFirstPlaythroughOnly) {
     AngelView* view = push(AngelView::create());
-    tapAt(view, "window");
+    tapPart(view, "window");
     EXPECT_NE(dynamic_cast<Angel*>(top()), nullptr);
     pop();
 
     complete(CLEARED);
-    tapAt(view, "window");
+    tapPart(view, "window");
     EXPECT_EQ(top(), view);
 
     select(SECOND_BINOCULARS);
-    tapAt(view, "window");
+    tapPart(view, "window");
     EXPECT_NE(dynamic_cast<WindowGiraffe*>(top()), nullptr);
 }
 
 TEST_F(AngelViewTest, TheBoxTrainAndBottleOpenTheirCloseUpsTheBoxEvenWhileClear) {
     AngelView* view = push(AngelView::create());
-    ASSERT_EQ(seen(node(view, "box")), "clear");
-    tapAt(view, "box");
+    ASSERT_TRUE(looksLike(view, "box", "clear touchable"));
+    tapPart(view, "box");
     EXPECT_NE(dynamic_cast<TrashBox*>(top()), nullptr);
     pop();
-    tapAt(view, "train");
+    tapPart(view, "train");
     EXPECT_NE(dynamic_cast<AngelTrain*>(top()), nullptr);
     pop();
-    tapAt(view, "bottle");
+    tapPart(view, "bottle");
     EXPECT_NE(dynamic_cast<AngelBottle*>(top()), nullptr);
 }
 
 TEST_F(AngelViewTest, TheGiraffeFloatsFromTheFirstRefreshThatShowsItAndIsNotStartedTwice) {
     complete(CLEARED);
     AngelView* view = push(AngelView::create());
-    engine::Node* giraffe = node(view, "^obj");
+    engine::Node* giraffe = part(view, "^obj");
     EXPECT_EQ(giraffe->getNumberOfRunningActions(), 2u);
     view->loadLayer();
     EXPECT_EQ(giraffe->getNumberOfRunningActions(), 2u);
@@ -73,7 +85,7 @@ TEST_F(AngelViewTest, TheGiraffeFloatsFromTheFirstRefreshThatShowsItAndIsNotStar
 
 TEST_F(AngelViewTest, TheFootBlinksEveryThreeTenthsOfASecond) {
     AngelView* view = push(AngelView::create());
-    engine::Node* foot = node(view, "foot");
+    engine::Node* foot = part(view, "foot");
     const bool start = foot->isVisible();
     stepFor(0.32f);
     EXPECT_NE(foot->isVisible(), start);

@@ -24,8 +24,7 @@ using Case = LookCase;
 class BedRules : public LookRules {};
 
 TEST_P(BedRules, TheBedFollowsItsScrewsItsOpeningsAndItsItems) {
-    seed(GetParam().seed);
-    expectLooks(push(Bed::create()), GetParam().looks, GetParam().name);
+    expectCaseLooks(push(Bed::create()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,15 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
              {{"game", "hidden"}, {"match", "clear"}}},
         // After the clear the bed is screwed shut again; the first remote was taken.
         Case{"cleared",
-             {{SCREW_OUT, OPENED, GAME_CLEARED}, {MATCH_STICK, BLUE_REMOTE}},
+             {{SCREW_OUT, OPENED, CLEARED}, {MATCH_STICK, BLUE_REMOTE}},
              {{"screw", "shown"}, {"bed", "shown"}, {"open", "clear"}, {"train", "shown clear deaf"},
               {"game", "shown"}, {"match", "hidden"}, {"cat", "shown"}, {"train/cat", "shown"}, {"open/cat", "shown"}}},
         Case{"opened again",
-             {{SCREW_OUT, OPENED, GAME_CLEARED, SCREW_OUT_AGAIN, OPENED_AGAIN}, {BLUE_REMOTE, SECOND_BLUE_REMOTE}},
+             {{SCREW_OUT, OPENED, CLEARED, SCREW_OUT_AGAIN, OPENED_AGAIN}, {BLUE_REMOTE, SECOND_BLUE_REMOTE}},
              {{"screw", "hidden"}, {"bed", "hidden"}, {"open", "opaque"}, {"train", "opaque touchable"},
               {"game", "hidden"}, {"cat", "shown"}, {"train/cat", "shown"}}},
         Case{"cat found",
-             {{SCREW_OUT, OPENED, GAME_CLEARED, SCREW_OUT_AGAIN, OPENED_AGAIN}, {CAT}},
+             {{SCREW_OUT, OPENED, CLEARED, SCREW_OUT_AGAIN, OPENED_AGAIN}, {CAT}},
              {{"cat", "shown"}, {"train/cat", "hidden"}, {"open/cat", "hidden"}}}),
     caseName<Case>);
 
@@ -121,7 +120,7 @@ TEST_F(BedTest, TheOpeningFadesTheBedFirstThenTheTrainAndTheMatch) {
     stepFor(0.95f);
     EXPECT_NEAR(part(bed, "train")->getOpacity(), 128, 8);
     EXPECT_NEAR(part(bed, "match")->getOpacity(), 128, 8);
-    EXPECT_FALSE(part(bed, "train")->isTouchEnabled());
+    EXPECT_TRUE(looksLike(bed, "train", "deaf"));
     stepFor(0.55f);
     expectLooks(bed, {{"train", "opaque touchable"}, {"bed", "hidden"}}, "at the end");
 }

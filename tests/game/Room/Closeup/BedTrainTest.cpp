@@ -22,7 +22,7 @@ TEST_F(BedTrainTest, TheMatchStickShowsUntilTakenAndTheCatOnlyAfterTheClear) {
     stepFor(1.1f);
     pop();
 
-    complete(GAME_CLEARED);
+    complete(CLEARED);
     train = push(BedTrain::create());
     expectLooks(train, {{"obj", "hidden"}, {"bonus", "shown"}}, "cleared");
     tapPart(train, "bonus");

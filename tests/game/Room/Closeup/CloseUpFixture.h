@@ -105,13 +105,22 @@ protected:
         ASSERT_EQ(ItemManager::getCurrentItemType(), item);
     }
 
+    // The node at `path` (names joined by "/") below the view's "front", or null; a
+    // leading "^" starts at the root of the view's scene file instead.
+    static engine::Node* part(const ObjectLayer* view, const std::string& path) {
+        engine::Node* node = view->getPoints().at(0);
+        std::stringstream names(path);
+        if (names.peek() == '^') {
+            names.get();
+            node = node->getParent();
+        }
+        std::string name;
+        while (node && std::getline(names, name, '/')) node = node->getChildByName(name);
+        return node;
+    }
+
     static bool done(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
     static bool used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
-
-    void tapOn(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        tap(centreOf(node));
-    }
 
     // The effects started since the last call, by name.
     std::vector<std::string> takeEffects() {

@@ -68,17 +68,13 @@ TEST_F(ConcentTest, ThePhoneWithItsCablePlugsInAndNothingElseDoes) {
 
 TEST_F(ConcentTest, TheCableShowsPluggedInByTheRecords) {
     struct Case {
-        std::vector<int> usedUp;
-        std::vector<int> held;
+        Seed records;
         int white;
     };
-    for (const Case& c : {Case{{}, {}, 0}, Case{{CABLE}, {}, 255}, Case{{CABLE}, {PHONE_CABLE}, 0},
-                          Case{{CABLE, PHONE_CABLE}, {}, 255}}) {
-        SCOPED_TRACE(testing::PrintToString(c.usedUp));
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
-        for (int item : c.usedUp) useUp(item);
-        for (int item : c.held) give(item);
+    for (const Case& c : {Case{{}, 0}, Case{{{}, {}, {CABLE}}, 255}, Case{{{}, {PHONE_CABLE}, {CABLE}}, 0},
+                          Case{{{}, {}, {CABLE, PHONE_CABLE}}, 255}}) {
+        SCOPED_TRACE(testing::PrintToString(c.records.used));
+        newGame(c.records);
         pushSocket();
         EXPECT_EQ(opacity("white"), c.white);
         EXPECT_EQ(opacity("black"), 255);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 
 namespace {
 
-class CrocodileDrawerTest : public CornerRulesTest {};
+class CrocodileDrawerTest : public CornerTest {};
 
 TEST_F(CrocodileDrawerTest, InTheSecondPlaythroughTheScrewdriverAndTheBinocularsAreThereAgainAsTheirTwins) {
     struct Case {
@@ -22,12 +22,12 @@ TEST_F(CrocodileDrawerTest, InTheSecondPlaythroughTheScrewdriverAndTheBinoculars
         {{{2015, 2011, 2013, CLEARED}, {1016, 1018}}, {1034, 1017, 1027}},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        reseed(cases[i].records);
+        newGame(cases[i].records);
         CrocodileDrawer* chest = push(CrocodileDrawer::create());
         for (int tag = 1; tag <= 3; ++tag) {
             const int item = cases[i].shows[static_cast<size_t>(tag - 1)];
-            tapAt(chest, "btn" + std::to_string(tag));
-            engine::Node* picture = node(chest, "item" + std::to_string(tag));
+            tapPart(chest, "btn" + std::to_string(tag));
+            engine::Node* picture = part(chest, "item" + std::to_string(tag));
             EXPECT_EQ(picture->isVisible(), item != 0) << "case " << i << " drawer " << tag;
             if (item != 0) {
                 tapOn(picture);

@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/Crocodile.h"
 #include "Room/Closeup/CrocodileView.h"
 
 namespace {
 
 constexpr int TOOTHBRUSH = 1031;
+constexpr int CROCODILE = 1108;
 constexpr const char* GREATE = "greate.mp3";
 
-class CrocodileMouthTest : public CornerRulesTest {};
+class CrocodileMouthTest : public CornerTest {};
 
 TEST_F(CrocodileMouthTest, TheToothbrushBrushesForFourSecondsThenTheNextTapFindsTheCrocodile) {
     complete(CLEARED);
@@ -33,20 +34,27 @@ TEST_F(CrocodileMouthTest, TheToothbrushBrushesForFourSecondsThenTheNextTapFinds
     EXPECT_EQ(takeEffects(), std::vector<std::string>{GREATE});
     EXPECT_EQ(blockers(), 0u);
     stepFor(1.0f);
-    EXPECT_EQ(node(mouth, "action_")->getOpacity(), 0);
-    EXPECT_EQ(node(mouth, "obj")->getOpacity(), 0);
+    EXPECT_EQ(part(mouth, "action_")->getOpacity(), 0);
+    EXPECT_EQ(part(mouth, "obj")->getOpacity(), 0);
 
     tapOn(mouth->getPoints().at(0));
     EXPECT_EQ(counter(), 1);
-    EXPECT_TRUE(got(BonusListLayer::CROCODILE));
+    EXPECT_TRUE(got(CROCODILE));
     EXPECT_EQ(top(), view);
 }
 
-TEST_F(CrocodileMouthTest, TheBrushShowsUntilTheToothbrushIsUsed) {
-    checkRules({
-        {{{CLEARED}}, {{"obj", "shown untouchable"}, {"action_", "clear untouchable"}}},
-        {{{CLEARED}, {}, {TOOTHBRUSH}}, {{"obj", "hidden"}}},
-    }, [] { return CrocodileMouth::create(); });
+using Case = LookCase;
+class CrocodileMouthRules : public LookRules {};
+
+TEST_P(CrocodileMouthRules, TheBrushShowsUntilTheToothbrushIsUsed) {
+    expectCaseLooks(push(CrocodileMouth::create()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, CrocodileMouthRules,
+    ::testing::Values(
+        Case{"cleared", {{CLEARED}}, {{"obj", "opaque deaf"}, {"action_", "clear deaf"}}},
+        Case{"toothbrush used", {{CLEARED}, {}, {TOOTHBRUSH}}, {{"obj", "hidden"}}}),
+    caseName<Case>);
 
 }  // namespace

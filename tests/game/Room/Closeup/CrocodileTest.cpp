@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/CrocodileMouth.h"
 #include "Room/Closeup/CrocodileView.h"
 
@@ -10,31 +10,42 @@ namespace {
 
 constexpr int BRANCH = 1011;
 constexpr int TOOTHBRUSH = 1031;
+constexpr int CROCODILE = 1108;
+constexpr int BATTERY = 1024;
 constexpr const char* GREATE = "greate.mp3";
 
-class CrocodileTest : public CornerRulesTest {};
+class CrocodileTest : public CornerTest {};
 
-TEST_F(CrocodileTest, TheMouthTheBranchTheBatteryAndTheEscapeFollowTheRecords) {
-    checkRules({
-        {{}, {{"open", "shown"}, {"obj", "clear untouchable"}, {"battery", "shown untouchable"}, {"escape", "hidden"}}},
-        {{{}, {}, {BRANCH}},
-         {{"open", "shown untouchable"}, {"obj", "shown untouchable"}, {"battery", "shown"}, {"escape", "hidden"}}},
-        {{{}, {CrocodileView::BATTERY}, {BRANCH}}, {{"open", "shown untouchable"}, {"battery", "hidden"}}},
-        {{{CLEARED}, {}, {BRANCH}},
-         {{"open", "shown"}, {"obj", "clear untouchable"}, {"battery", "hidden"}, {"escape", "shown untouchable"}}},
-        {{{CLEARED}, {BonusListLayer::CROCODILE}, {BRANCH, TOOTHBRUSH}}, {{"open", "shown untouchable"}, {"escape", "hidden"}}},
-    }, [] { return Crocodile::create(); });
+using Case = LookCase;
+class CrocodileRules : public LookRules {};
+
+TEST_P(CrocodileRules, TheMouthTheBranchTheBatteryAndTheEscapeFollowTheRecords) {
+    expectCaseLooks(push(Crocodile::create()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, CrocodileRules,
+    ::testing::Values(
+        Case{"new game", {},
+             {{"open", "opaque touchable"}, {"obj", "clear deaf"}, {"battery", "opaque deaf"}, {"escape", "hidden"}}},
+        Case{"branch used", {{}, {}, {BRANCH}},
+             {{"open", "opaque deaf"}, {"obj", "opaque deaf"}, {"battery", "opaque touchable"}, {"escape", "hidden"}}},
+        Case{"battery taken", {{}, {BATTERY}, {BRANCH}}, {{"open", "opaque deaf"}, {"battery", "hidden"}}},
+        Case{"cleared", {{CLEARED}, {}, {BRANCH}},
+             {{"open", "opaque touchable"}, {"obj", "clear deaf"}, {"battery", "hidden"}, {"escape", "opaque deaf"}}},
+        Case{"crocodile found", {{CLEARED}, {CROCODILE}, {BRANCH, TOOTHBRUSH}},
+             {{"open", "opaque deaf"}, {"escape", "hidden"}}}),
+    caseName<Case>);
 
 TEST_F(CrocodileTest, WithoutTheBranchItSnapsItsMouthShutForHalfASecond) {
     Crocodile* crocodile = push(Crocodile::create());
-    tapAt(crocodile, "open");
+    tapPart(crocodile, "open");
     EXPECT_EQ(blockers(), 1u);
-    EXPECT_EQ(node(crocodile, "open")->getOpacity(), 0);
-    EXPECT_EQ(node(crocodile, "battery")->getOpacity(), 0);
+    EXPECT_EQ(part(crocodile, "open")->getOpacity(), 0);
+    EXPECT_EQ(part(crocodile, "battery")->getOpacity(), 0);
     stepFor(0.55f);
-    EXPECT_EQ(node(crocodile, "open")->getOpacity(), 255);
-    EXPECT_EQ(node(crocodile, "battery")->getOpacity(), 255);
+    EXPECT_EQ(part(crocodile, "open")->getOpacity(), 255);
+    EXPECT_EQ(part(crocodile, "battery")->getOpacity(), 255);
     EXPECT_EQ(blockers(), 0u);
 }
 
@@ -42,15 +53,15 @@ TEST_F(CrocodileTest, TheBranchPropsTheMouthOpenAndTheBatteryCanBeTaken) {
     Crocodile* crocodile = push(Crocodile::create());
     select(BRANCH);
     takeEffects();
-    tapAt(crocodile, "open");
+    tapPart(crocodile, "open");
     EXPECT_TRUE(used(BRANCH));
-    EXPECT_EQ(seen(node(crocodile, "open")), "shown untouchable");
+    EXPECT_TRUE(looksLike(crocodile, "open", "opaque deaf"));
     stepFor(1.05f);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{GREATE});
-    EXPECT_EQ(seen(node(crocodile, "obj")), "shown untouchable");
-    tapAt(crocodile, "battery");
+    EXPECT_TRUE(looksLike(crocodile, "obj", "opaque deaf"));
+    tapPart(crocodile, "battery");
     stepFor(0.3f);
-    EXPECT_TRUE(got(CrocodileView::BATTERY));
+    EXPECT_TRUE(got(BATTERY));
 }
 
 TEST_F(CrocodileTest, InTheSecondPlaythroughTheMouthOpensUntilTheTeethAreBrushedThenTheCrocodileIsFound) {
@@ -58,13 +69,13 @@ TEST_F(CrocodileTest, InTheSecondPlaythroughTheMouthOpensUntilTheTeethAreBrushed
     useUp(BRANCH);
     CrocodileView* view = push(CrocodileView::create());
     Crocodile* crocodile = push(Crocodile::create());
-    tapAt(crocodile, "open");
+    tapPart(crocodile, "open");
     EXPECT_NE(dynamic_cast<CrocodileMouth*>(top()), nullptr);
     pop();
 
     useUp(TOOTHBRUSH);
     crocodile->loadLayer();
-    tapAt(crocodile, "open");
+    tapPart(crocodile, "open");
     EXPECT_EQ(counter(), 1);
     EXPECT_EQ(top(), view);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/Crocodile.h"
 #include "Room/Closeup/CrocodileDrawer.h"
 #include "Room/Closeup/Real.h"
@@ -12,33 +12,43 @@
 namespace {
 
 constexpr int BRANCH = 1011;
+constexpr int CROCODILE = 1108;
+constexpr int BATTERY = 1024;
 
-class CrocodileViewTest : public CornerRulesTest {};
+class CrocodileViewTest : public CornerTest {};
 
-TEST_F(CrocodileViewTest, TheBranchTheBatteryAndTheFoundCrocodileFollowTheRecords) {
-    checkRules({
-        {{}, {{"bar", "hidden"}, {"item", "shown untouchable"}, {"obj", "clear"}}},
-        {{{}, {CrocodileView::BATTERY}, {BRANCH}}, {{"bar", "shown untouchable"}, {"item", "hidden"}, {"obj", "clear"}}},
-        {{{CLEARED}, {}, {BRANCH}}, {{"bar", "hidden"}, {"item", "hidden"}, {"obj", "clear"}}},
-        {{{CLEARED}, {BonusListLayer::CROCODILE}}, {{"obj", "shown untouchable"}}},
-    }, [] { return CrocodileView::create(); });
+using Case = LookCase;
+class CrocodileViewRules : public LookRules {};
+
+TEST_P(CrocodileViewRules, TheBranchTheBatteryAndTheFoundCrocodileFollowTheRecords) {
+    expectCaseLooks(push(CrocodileView::create()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, CrocodileViewRules,
+    ::testing::Values(
+        Case{"new game", {}, {{"bar", "hidden"}, {"item", "opaque deaf"}, {"obj", "clear touchable"}}},
+        Case{"branch used, battery taken", {{}, {BATTERY}, {BRANCH}},
+             {{"bar", "opaque deaf"}, {"item", "hidden"}, {"obj", "clear touchable"}}},
+        Case{"cleared", {{CLEARED}, {}, {BRANCH}}, {{"bar", "hidden"}, {"item", "hidden"}, {"obj", "clear touchable"}}},
+        Case{"crocodile found", {{CLEARED}, {CROCODILE}}, {{"obj", "opaque deaf"}}}),
+    caseName<Case>);
 
 TEST_F(CrocodileViewTest, TheCrocodileTheChestAndTheArrowOpenTheirCloseUps) {
     CrocodileView* view = push(CrocodileView::create());
-    tapAt(view, "obj");
+    tapPart(view, "obj");
     EXPECT_NE(dynamic_cast<Crocodile*>(top()), nullptr);
     pop();
-    tapAt(view, "drawer");
+    tapPart(view, "drawer");
     EXPECT_NE(dynamic_cast<CrocodileDrawer*>(top()), nullptr);
     pop();
-    tapAt(view, "arrow");
+    tapPart(view, "arrow");
     ObjectLayer* real = top();
     ASSERT_NE(dynamic_cast<RealView*>(real), nullptr);
-    tapAt(real, "bottle");
+    tapPart(real, "bottle");
     EXPECT_NE(dynamic_cast<RealPinkBottle*>(top()), nullptr);
     pop();
-    tapAt(real, "arrow");
+    tapPart(real, "arrow");
     EXPECT_NE(dynamic_cast<Real*>(top()), nullptr);
 }
 

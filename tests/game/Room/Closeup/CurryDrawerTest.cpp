@@ -2,39 +2,52 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/PinkCar.h"
 #include "Room/Pad/CurryDrawerInput.h"
 
 namespace {
 
 constexpr int RAIL = 1019;
+constexpr int PAD_SOLVED = 2047;
+constexpr int OPENED_ONCE = 2048;
+constexpr int SECOND_HAIR_CLIPPER = 1028;
 constexpr const char* OPEN_SOUND = "drawer-open1.m4a";
 constexpr const char* SHUT_SOUND = "door_close_light.m4a";
 
-class CurryDrawerTest : public CornerRulesTest {};
+class CurryDrawerTest : public CornerTest {};
 
-TEST_F(CurryDrawerTest, ThePadEntryShowsUntilThePadIsSolvedAndTheDrawerOnceItWasOpened) {
-    checkRules({
-        {{}, {{"input", "shown"}, {"open", "hidden"}, {"obj", "shown"}, {"item", "hidden"}, {"item2", "hidden"}}},
-        {{{CurryDrawerInput::CONDITION, CurryDrawer::OPENED_ONCE}},
-         {{"input", "hidden"}, {"open", "clear"}, {"obj", "shown"}, {"item", "hidden"}, {"item2", "hidden"}}},
-    }, [] { return CurryDrawer::create(); });
+using Case = LookCase;
+class CurryDrawerRules : public LookRules {};
+
+TEST_P(CurryDrawerRules, ThePadEntryShowsUntilThePadIsSolvedAndTheDrawerOnceItWasOpened) {
+    expectCaseLooks(push(CurryDrawer::create()));
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Records, CurryDrawerRules,
+    ::testing::Values(
+        Case{"locked", {},
+             {{"input", "opaque touchable"}, {"open", "hidden"}, {"obj", "opaque touchable"}, {"item", "hidden"},
+              {"item2", "hidden"}}},
+        Case{"opened", {{PAD_SOLVED, OPENED_ONCE}},
+             {{"input", "hidden"}, {"open", "clear touchable"}, {"obj", "opaque touchable"}, {"item", "hidden"},
+              {"item2", "hidden"}}}),
+    caseName<Case>);
+
 TEST_F(CurryDrawerTest, ThePadSolvedTheDrawerOpensOnceBySelfASecondAfterTheReturn) {
-    complete(CurryDrawerInput::CONDITION);
+    complete(PAD_SOLVED);
     CurryDrawer* drawer = push(CurryDrawer::create());
-    EXPECT_TRUE(savedComplete(CurryDrawer::OPENED_ONCE));
-    EXPECT_EQ(seen(node(drawer, "open")), "clear");
+    EXPECT_TRUE(savedComplete(OPENED_ONCE));
+    EXPECT_TRUE(looksLike(drawer, "open", "clear touchable"));
     takeEffects();
     stepFor(1.05f);
     EXPECT_FLOAT_EQ(effectVolume(OPEN_SOUND), 0.5f);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{OPEN_SOUND});
-    EXPECT_EQ(seen(node(drawer, "open")), "shown");
-    EXPECT_EQ(seen(node(drawer, "item")), "shown");
-    EXPECT_EQ(seen(node(drawer, "item2")), "hidden");
-    EXPECT_EQ(seen(node(drawer, "obj")), "hidden");
+    EXPECT_TRUE(looksLike(drawer, "open", "opaque touchable"));
+    EXPECT_TRUE(looksLike(drawer, "item", "opaque touchable"));
+    EXPECT_TRUE(looksLike(drawer, "item2", "hidden"));
+    EXPECT_TRUE(looksLike(drawer, "obj", "hidden"));
 }
 
 TEST_F(CurryDrawerTest, OpeningAndShuttingTogglesTheItemsAndTheCarWithTheTwinInTheSecondPlaythrough) {
@@ -44,25 +57,24 @@ TEST_F(CurryDrawerTest, OpeningAndShuttingTogglesTheItemsAndTheCarWithTheTwinInT
         const char* item2;
     };
     const std::vector<Case> cases = {
-        {{{CurryDrawerInput::CONDITION, CurryDrawer::OPENED_ONCE}}, "shown", "hidden"},
-        {{{CurryDrawerInput::CONDITION, CurryDrawer::OPENED_ONCE}, {RAIL}}, "hidden", "hidden"},
-        {{{CurryDrawerInput::CONDITION, CurryDrawer::OPENED_ONCE, CLEARED}, {RAIL}}, "hidden", "shown"},
-        {{{CurryDrawerInput::CONDITION, CurryDrawer::OPENED_ONCE, CLEARED}, {RAIL, CurryDrawer::SECOND_HAIR_CLIPPER}},
-         "hidden", "hidden"},
+        {{{PAD_SOLVED, OPENED_ONCE}}, "opaque touchable", "hidden"},
+        {{{PAD_SOLVED, OPENED_ONCE}, {RAIL}}, "hidden", "hidden"},
+        {{{PAD_SOLVED, OPENED_ONCE, CLEARED}, {RAIL}}, "hidden", "opaque touchable"},
+        {{{PAD_SOLVED, OPENED_ONCE, CLEARED}, {RAIL, SECOND_HAIR_CLIPPER}}, "hidden", "hidden"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        reseed(cases[i].records);
+        newGame(cases[i].records);
         CurryDrawer* drawer = push(CurryDrawer::create());
         for (int round = 0; round < 2; ++round) {
             takeEffects();
-            tapAt(drawer, "open");
-            EXPECT_EQ(seen(node(drawer, "item")), cases[i].item) << "case " << i;
-            EXPECT_EQ(seen(node(drawer, "item2")), cases[i].item2) << "case " << i;
-            EXPECT_EQ(seen(node(drawer, "obj")), "hidden") << "case " << i;
+            tapPart(drawer, "open");
+            EXPECT_TRUE(looksLike(drawer, "item", cases[i].item)) << "case " << i;
+            EXPECT_TRUE(looksLike(drawer, "item2", cases[i].item2)) << "case " << i;
+            EXPECT_TRUE(looksLike(drawer, "obj", "hidden")) << "case " << i;
             EXPECT_EQ(takeEffects(), std::vector<std::string>{OPEN_SOUND}) << "case " << i;
-            tapAt(drawer, "open");
-            EXPECT_EQ(seen(node(drawer, "item")), "hidden") << "case " << i;
-            EXPECT_EQ(seen(node(drawer, "obj")), "shown") << "case " << i;
+            tapPart(drawer, "open");
+            EXPECT_TRUE(looksLike(drawer, "item", "hidden")) << "case " << i;
+            EXPECT_TRUE(looksLike(drawer, "obj", "opaque touchable")) << "case " << i;
             EXPECT_EQ(takeEffects(), std::vector<std::string>{SHUT_SOUND}) << "case " << i;
         }
         pop();
@@ -71,10 +83,10 @@ TEST_F(CurryDrawerTest, OpeningAndShuttingTogglesTheItemsAndTheCarWithTheTwinInT
 
 TEST_F(CurryDrawerTest, TheToyCarOnTheShutDrawerAndThePadEntryOpenTheirViews) {
     CurryDrawer* drawer = push(CurryDrawer::create());
-    tapAt(drawer, "obj");
+    tapPart(drawer, "obj");
     EXPECT_NE(dynamic_cast<PinkCar*>(top()), nullptr);
     pop();
-    tapAt(drawer, "input");
+    tapPart(drawer, "input");
     EXPECT_NE(dynamic_cast<CurryDrawerInput*>(top()), nullptr);
 }
 

@@ -28,9 +28,7 @@ protected:
         door = push(Door::create());
         return door;
     }
-    engine::Widget* part(const char* name) const {
-        return door->getPoints().at(0)->getChildByName<engine::Widget*>(name);
-    }
+    engine::Node* part(const char* name) const { return CloseUpTest::part(door, name); }
     bool shown(const char* name) const { return part(name)->isVisible(); }
     int opacity(const char* name) const { return part(name)->getOpacity(); }
 

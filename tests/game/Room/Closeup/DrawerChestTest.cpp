@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/CrocodileDrawer.h"
 #include "Room/Pad/CrocodileDrawerBottomInput.h"
 #include "Room/Pad/CrocodileDrawerCenterInput.h"
@@ -10,23 +10,24 @@
 
 namespace {
 
+constexpr int CENTRE_PAD_SOLVED = 2010;
 constexpr const char* OPEN_SOUND = "drawer-open1.m4a";
 constexpr const char* SHUT_SOUND = "door_close_light.m4a";
 // The crocodile chest's drawers by button tag: opened once, and the item inside.
 constexpr int OPENED_ONCE[] = {0, 2015, 2011, 2013};
 
-class DrawerChestTest : public CornerRulesTest {
+class DrawerChestTest : public CornerTest {
 protected:
     static std::string button(int tag) { return "btn" + std::to_string(tag); }
     // Which of the drawer pictures and items show: "1-" is drawer 1 open, empty.
     static std::string state(const ObjectLayer* chest) {
         std::string seen;
         for (int tag = 1; tag <= DrawerChest::DRAWER_NUM; ++tag) {
-            if (!node(chest, std::to_string(tag))->isVisible()) continue;
-            seen += std::to_string(tag) + (node(chest, "item" + std::to_string(tag))->isVisible() ? "+" : "-");
+            if (!part(chest, std::to_string(tag))->isVisible()) continue;
+            seen += std::to_string(tag) + (part(chest, "item" + std::to_string(tag))->isVisible() ? "+" : "-");
         }
         for (int tag = 1; tag <= DrawerChest::DRAWER_NUM; ++tag)
-            if (!node(chest, std::to_string(tag))->isVisible() && node(chest, "item" + std::to_string(tag))->isVisible())
+            if (!part(chest, std::to_string(tag))->isVisible() && part(chest, "item" + std::to_string(tag))->isVisible())
                 seen += "item" + std::to_string(tag) + "?";
         return seen;
     }
@@ -56,13 +57,13 @@ TEST_F(DrawerChestTest, AButtonShutsTheOpenDrawerPushesALockedDrawersPadOrOpensI
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        reseed({});
+        newGame({});
         if (c.openedOnce) complete(OPENED_ONCE[c.tag]);
         if (c.openFirst) complete(OPENED_ONCE[c.openFirst]);
         CrocodileDrawer* chest = push(CrocodileDrawer::create());
-        if (c.openFirst) tapAt(chest, button(c.openFirst));
+        if (c.openFirst) tapPart(chest, button(c.openFirst));
         engine::Audio::getInstance()->clearPlayedEffects();
-        tapAt(chest, button(c.tag));
+        tapPart(chest, button(c.tag));
         if (!c.sounds.empty() && c.sounds[0] == OPEN_SOUND) {
             EXPECT_FLOAT_EQ(effectVolume(OPEN_SOUND), 0.4f);
         }
@@ -78,7 +79,7 @@ TEST_F(DrawerChestTest, ATapOnTheChestShutsTheOpenDrawerAndAnOpenedDrawerShowsOn
     complete(2011);
     give(1017);
     CrocodileDrawer* chest = push(CrocodileDrawer::create());
-    tapAt(chest, button(2));
+    tapPart(chest, button(2));
     EXPECT_EQ(state(chest), "2-");
     takeEffects();
     tapBeside(chest);
@@ -90,13 +91,13 @@ TEST_F(DrawerChestTest, ATapOnTheChestShutsTheOpenDrawerAndAnOpenedDrawerShowsOn
 }
 
 TEST_F(DrawerChestTest, ASolvedPadOpensItsDrawerOnceOnTheReturnNotWhenTheChestIsBuilt) {
-    complete(CrocodileDrawerCenterInput::CONDITION);
+    complete(CENTRE_PAD_SOLVED);
     CrocodileDrawer* chest = push(CrocodileDrawer::create());
     stepFor(1.0f);
     EXPECT_EQ(state(chest), "");
     EXPECT_FALSE(done(2011));
     // The button still pushes the pad, whose leaving runs the opening.
-    tapAt(chest, button(2));
+    tapPart(chest, button(2));
     EXPECT_NE(dynamic_cast<CrocodileDrawerCenterInput*>(top()), nullptr);
     pop();
     EXPECT_TRUE(savedComplete(2011));
@@ -111,7 +112,7 @@ TEST_F(DrawerChestTest, ASolvedPadOpensItsDrawerOnceOnTheReturnNotWhenTheChestIs
     pop();
     chest = push(CrocodileDrawer::create());
     EXPECT_EQ(state(chest), "");
-    tapAt(chest, button(2));
+    tapPart(chest, button(2));
     EXPECT_EQ(state(chest), "2+");
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/GreenBox.h"
 #include "Room/Closeup/MerryGoRound.h"
 
@@ -10,9 +10,10 @@ namespace {
 
 constexpr int COIN = 1009;
 constexpr int AGAIN_COIN = 1032;
+constexpr int OPENED = 2051;
 constexpr const char* COIN_SOUND = "insert_coin.mp3";
 
-class GreenBoxInsertTest : public CornerRulesTest {};
+class GreenBoxInsertTest : public CornerTest {};
 
 TEST_F(GreenBoxInsertTest, WithoutACoinTheSlotDoesNothing) {
     GreenBoxInsert* slot = push(GreenBoxInsert::create());
@@ -26,7 +27,7 @@ TEST_F(GreenBoxInsertTest, WithoutACoinTheSlotDoesNothing) {
 
 TEST_F(GreenBoxInsertTest, ACoinGoesInAndTheSlotAndTheBoxGoTwoSecondsLater) {
     for (int coin : {COIN, AGAIN_COIN}) {
-        reseed({{MerryGoRound::GREEN_BOX_OPENED}});
+        newGame({{OPENED}});
         MerryGoRound* ride = push(MerryGoRound::create());
         push(GreenBox::create());
         GreenBoxInsert* slot = push(GreenBoxInsert::create());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/GreenBoxInsert.h"
 #include "Room/Closeup/MerryGoRound.h"
 #include "Room/Pad/GreenBoxInput.h"
@@ -12,33 +12,41 @@ namespace {
 constexpr int COIN = 1009;
 constexpr int SECOND_COIN = 1010;
 constexpr int AGAIN_COIN = 1032;
+constexpr int PAD_SOLVED = 2050;
+constexpr int OPENED = 2051;
 constexpr const char* OPEN_SOUND = "door_open_light.mp3";
 
-class GreenBoxTest : public CornerRulesTest {};
+class GreenBoxTest : public CornerTest {};
 
-TEST_F(GreenBoxTest, ThePadEntryTheSlotAndTheCoinsFollowTheRecords) {
-    checkRules({
-        {{}, {{"input", "shown"}, {"open", "hidden"}, {"1", "shown untouchable"}, {"2", "shown untouchable"}}},
-        {{{GreenBoxInput::CONDITION, MerryGoRound::GREEN_BOX_OPENED}},
-         {{"input", "hidden"}, {"open", "shown"}, {"1", "shown untouchable"}, {"2", "hidden"}}},
-        {{{GreenBoxInput::CONDITION, MerryGoRound::GREEN_BOX_OPENED}, {}, {COIN}},
-         {{"1", "hidden"}, {"2", "shown untouchable"}}},
-        {{{GreenBoxInput::CONDITION, MerryGoRound::GREEN_BOX_OPENED}, {}, {COIN, SECOND_COIN}},
-         {{"1", "hidden"}, {"2", "hidden"}}},
-        {{{}, {}, {AGAIN_COIN}}, {{"2", "hidden"}}},
-    }, [] { return GreenBox::create(); });
+using Case = LookCase;
+class GreenBoxRules : public LookRules {};
+
+TEST_P(GreenBoxRules, ThePadEntryTheSlotAndTheCoinsFollowTheRecords) {
+    expectCaseLooks(push(GreenBox::create()));
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Records, GreenBoxRules,
+    ::testing::Values(
+        Case{"locked", {},
+             {{"input", "opaque touchable"}, {"open", "hidden"}, {"1", "opaque deaf"}, {"2", "opaque deaf"}}},
+        Case{"opened", {{PAD_SOLVED, OPENED}},
+             {{"input", "hidden"}, {"open", "opaque touchable"}, {"1", "opaque deaf"}, {"2", "hidden"}}},
+        Case{"coin used", {{PAD_SOLVED, OPENED}, {}, {COIN}}, {{"1", "hidden"}, {"2", "opaque deaf"}}},
+        Case{"both coins used", {{PAD_SOLVED, OPENED}, {}, {COIN, SECOND_COIN}}, {{"1", "hidden"}, {"2", "hidden"}}},
+        Case{"again coin used", {{}, {}, {AGAIN_COIN}}, {{"2", "hidden"}}}),
+    caseName<Case>);
+
 TEST_F(GreenBoxTest, ThePadSolvedTheBoxOpensOnceASecondAfterTheReturn) {
-    complete(GreenBoxInput::CONDITION);
+    complete(PAD_SOLVED);
     GreenBox* box = push(GreenBox::create());
-    EXPECT_TRUE(savedComplete(MerryGoRound::GREEN_BOX_OPENED));
-    EXPECT_EQ(seen(node(box, "open")), "hidden");
+    EXPECT_TRUE(savedComplete(OPENED));
+    EXPECT_TRUE(looksLike(box, "open", "hidden"));
     takeEffects();
     stepFor(1.05f);
-    EXPECT_EQ(seen(node(box, "open")), "shown");
+    EXPECT_TRUE(looksLike(box, "open", "opaque touchable"));
     EXPECT_EQ(takeEffects(), std::vector<std::string>{OPEN_SOUND});
-    tapAt(box, "open");
+    tapPart(box, "open");
     EXPECT_NE(dynamic_cast<GreenBoxInsert*>(top()), nullptr);
 }
 
@@ -47,9 +55,9 @@ TEST_F(GreenBoxTest, TheSwatchesShowWhatIsDialledOnThePad) {
                                         GreenBoxInput::WHITE, GreenBoxInput::YELLOW, GreenBoxInput::DARK_GRAY};
     GreenBox* box = push(GreenBox::create());
     for (size_t n = 0; n < 6; ++n)
-        EXPECT_EQ(node(box, "obj" + std::to_string(n + 1))->getColor(),
+        EXPECT_EQ(part(box, "obj" + std::to_string(n + 1))->getColor(),
                   GreenBoxInput::getColor(GreenBoxInput::currentColorTypes[n]));
-    tapAt(box, "input");
+    tapPart(box, "input");
     EXPECT_NE(dynamic_cast<GreenBoxInput*>(top()), nullptr);
 }
 

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 
 namespace {
 
 constexpr const char* BTN_CUTE = "blink1.mp3";
 
-class HamburgerTest : public CornerRulesTest {
+class HamburgerTest : public CornerTest {
 protected:
     static std::string layers(const ObjectLayer* view) {
         std::string shown;
-        for (int n = 1; n <= Hamburger::LAYER_NUM; ++n) shown += node(view, std::to_string(n))->isVisible() ? "#" : ".";
+        for (int n = 1; n <= Hamburger::LAYER_NUM; ++n) shown += part(view, std::to_string(n))->isVisible() ? "#" : ".";
         return shown;
     }
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 
 namespace {
 
@@ -12,15 +12,22 @@ constexpr int CONE = 1015;
 constexpr const char* NIGHT = "night.mp3";
 constexpr const char* DHUKUSHI = "dhukushi.mp3";
 
-class HorseTest : public CornerRulesTest {};
+class HorseTest : public CornerTest {};
 
-TEST_F(HorseTest, TheCarrotAndTheIceCreamShowOnceFedInTheFirstPlaythrough) {
-    checkRules({
-        {{}, {{"carrot", "clear untouchable"}, {"ice", "clear untouchable"}}},
-        {{{}, {}, {CARROT, CONE}}, {{"carrot", "shown untouchable"}, {"ice", "shown untouchable"}}},
-        {{{CLEARED}, {}, {CARROT, CONE}}, {{"carrot", "clear untouchable"}, {"ice", "clear untouchable"}}},
-    }, [] { return Horse::create(); });
+using Case = LookCase;
+class HorseRules : public LookRules {};
+
+TEST_P(HorseRules, TheCarrotAndTheIceCreamShowOnceFedInTheFirstPlaythrough) {
+    expectCaseLooks(push(Horse::create()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, HorseRules,
+    ::testing::Values(
+        Case{"hungry", {}, {{"carrot", "clear deaf"}, {"ice", "clear deaf"}}},
+        Case{"fed", {{}, {}, {CARROT, CONE}}, {{"carrot", "opaque deaf"}, {"ice", "opaque deaf"}}},
+        Case{"cleared", {{CLEARED}, {}, {CARROT, CONE}}, {{"carrot", "clear deaf"}, {"ice", "clear deaf"}}}),
+    caseName<Case>);
 
 TEST_F(HorseTest, TheCarrotBuysThePhoneOnePointFiveSecondsLater) {
     Horse* horse = push(Horse::create());
@@ -42,7 +49,7 @@ TEST_F(HorseTest, TheConeIsTakenAtOnce) {
     EXPECT_TRUE(used(CONE));
     EXPECT_EQ(takeEffects(), std::vector<std::string>{DHUKUSHI});
     stepFor(1.0f);
-    EXPECT_EQ(seen(node(horse, "ice")), "shown untouchable");
+    EXPECT_TRUE(looksLike(horse, "ice", "opaque deaf"));
 }
 
 TEST_F(HorseTest, WithNeitherTheHorseNeighsAndTakesNoTapForTwoSecondsInTheFirstPlaythroughOnly) {

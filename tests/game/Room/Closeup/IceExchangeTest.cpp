@@ -22,7 +22,7 @@ TYPED_TEST_SUITE(IceExchangeTest, Views);
 
 TYPED_TEST(IceExchangeTest, WithoutTheIceCatcherATapDoesNothing) {
     TypeParam* view = this->push(TypeParam::create());
-    this->tapOn(view->getPoints().at(0));
+    tapOn(view->getPoints().at(0));
     EXPECT_FALSE(this->ignoringInput());
     this->stepFor(2.5f);
     EXPECT_FALSE(this->got(ICE));
@@ -31,7 +31,7 @@ TYPED_TEST(IceExchangeTest, WithoutTheIceCatcherATapDoesNothing) {
 TYPED_TEST(IceExchangeTest, TheIceCatcherIsExchangedForIceTwoSecondsAfterTheTapOnce) {
     TypeParam* view = this->push(TypeParam::create());
     this->select(ICE_CATCHER);
-    this->tapOn(view->getPoints().at(0));
+    tapOn(view->getPoints().at(0));
     EXPECT_TRUE(this->ignoringInput());
     this->stepFor(1.95f);
     EXPECT_FALSE(this->got(ICE));
@@ -46,7 +46,7 @@ TYPED_TEST(IceExchangeTest, TheIceCatcherIsExchangedForIceTwoSecondsAfterTheTapO
     ItemManager::closeItemViewLayer();
     this->stepFor(1.1f);
     // Used up: a tap does nothing now.
-    this->tapOn(view->getPoints().at(0));
+    tapOn(view->getPoints().at(0));
     EXPECT_FALSE(this->ignoringInput());
 }
 

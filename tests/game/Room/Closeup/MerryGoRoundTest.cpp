@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/GreenBox.h"
 #include "Room/Closeup/Horse.h"
 
@@ -13,29 +13,42 @@ constexpr int CONE = 1015;
 constexpr int COIN = 1009;
 constexpr int SECOND_COIN = 1010;
 constexpr int AGAIN_COIN = 1032;
+constexpr int HORSE = 1102;
+constexpr int STAGE_2 = 2052;
+constexpr int STAGE_3 = 2053;
+constexpr int STAGE_3_AGAIN = 2106;
+constexpr int GREEN_BOX_OPENED = 2051;
 constexpr const char* NIGHT = "night.mp3";
 
-class MerryGoRoundTest : public CornerRulesTest {};
+class MerryGoRoundTest : public CornerTest {};
 
-TEST_F(MerryGoRoundTest, TheStageAndThePicturesFollowTheRecordsInBothPlaythroughs) {
-    checkRules({
-        {{}, {{"1", "shown untouchable"}, {"2", "clear untouchable"}, {"3", "clear untouchable"},
-              {"2/phone", "shown untouchable"}, {"open", "clear"}, {"none", "clear untouchable"}}},
-        {{{MerryGoRound::STAGE_2, MerryGoRound::GREEN_BOX_OPENED}},
-         {{"1", "clear untouchable"}, {"2", "shown untouchable"}, {"3", "clear untouchable"}, {"open", "shown"}}},
-        {{{MerryGoRound::STAGE_2, MerryGoRound::STAGE_3}, {}, {CARROT, CONE}},
-         {{"2", "clear untouchable"}, {"3", "shown"}, {"3/phone", "hidden"}, {"carrot", "shown untouchable"},
-          {"obj", "shown untouchable"}, {"mivo", "shown untouchable"}}},
-        // The second playthrough: stage 2 until its coin, the horse's things gone.
-        {{{CLEARED, MerryGoRound::STAGE_2, MerryGoRound::STAGE_3}, {}, {CARROT, CONE}},
-         {{"2", "shown untouchable"}, {"3", "clear untouchable"}, {"2/phone", "hidden"}, {"carrot", "clear untouchable"},
-          {"obj", "clear untouchable"}, {"mivo", "hidden"}}},
-        {{{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}},
-         {{"2", "clear untouchable"}, {"3", "shown"}, {"none", "clear untouchable"}}},
-        {{{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}, {BonusListLayer::HORSE}},
-         {{"3", "clear untouchable"}, {"none", "shown untouchable"}}},
-    }, [] { return MerryGoRound::create(); });
+using Case = LookCase;
+class MerryGoRoundRules : public LookRules {};
+
+TEST_P(MerryGoRoundRules, TheStageAndThePicturesFollowTheRecordsInBothPlaythroughs) {
+    expectCaseLooks(push(MerryGoRound::create()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, MerryGoRoundRules,
+    ::testing::Values(
+        Case{"new game", {},
+             {{"1", "opaque deaf"}, {"2", "clear deaf"}, {"3", "clear deaf"}, {"2/phone", "opaque deaf"},
+              {"open", "clear touchable"}, {"none", "clear deaf"}}},
+        Case{"stage 2", {{STAGE_2, GREEN_BOX_OPENED}},
+             {{"1", "clear deaf"}, {"2", "opaque deaf"}, {"3", "clear deaf"}, {"open", "opaque touchable"}}},
+        Case{"stage 3, horse fed", {{STAGE_2, STAGE_3}, {}, {CARROT, CONE}},
+             {{"2", "clear deaf"}, {"3", "opaque touchable"}, {"3/phone", "hidden"}, {"carrot", "opaque deaf"},
+              {"obj", "opaque deaf"}, {"mivo", "opaque deaf"}}},
+        // The second playthrough: stage 2 until its coin, the horse's things gone.
+        Case{"cleared", {{CLEARED, STAGE_2, STAGE_3}, {}, {CARROT, CONE}},
+             {{"2", "opaque deaf"}, {"3", "clear deaf"}, {"2/phone", "hidden"}, {"carrot", "clear deaf"},
+              {"obj", "clear deaf"}, {"mivo", "hidden"}}},
+        Case{"stage 3 again", {{CLEARED, STAGE_3, STAGE_3_AGAIN}},
+             {{"2", "clear deaf"}, {"3", "opaque touchable"}, {"none", "clear deaf"}}},
+        Case{"horse found", {{CLEARED, STAGE_3, STAGE_3_AGAIN}, {HORSE}},
+             {{"3", "clear deaf"}, {"none", "opaque deaf"}}}),
+    caseName<Case>);
 
 TEST_F(MerryGoRoundTest, EachCoinMovesTheRideOnByOneStageOnceWithItsTune) {
     struct Case {
@@ -45,24 +58,24 @@ TEST_F(MerryGoRoundTest, EachCoinMovesTheRideOnByOneStageOnceWithItsTune) {
         std::vector<int> saved;
     };
     const std::vector<Case> cases = {
-        {{{}, {}, {COIN}}, "1", "2", {MerryGoRound::STAGE_2}},
-        {{{MerryGoRound::STAGE_2}, {}, {COIN, SECOND_COIN}}, "2", "3", {MerryGoRound::STAGE_3}},
-        {{{CLEARED, MerryGoRound::STAGE_2, MerryGoRound::STAGE_3}, {}, {COIN, SECOND_COIN, AGAIN_COIN}}, "2", "3",
-         {MerryGoRound::STAGE_3_AGAIN}},
+        {{{}, {}, {COIN}}, "1", "2", {STAGE_2}},
+        {{{STAGE_2}, {}, {COIN, SECOND_COIN}}, "2", "3", {STAGE_3}},
+        {{{CLEARED, STAGE_2, STAGE_3}, {}, {COIN, SECOND_COIN, AGAIN_COIN}}, "2", "3",
+         {STAGE_3_AGAIN}},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        reseed(cases[i].records);
+        newGame(cases[i].records);
         takeEffects();
         MerryGoRound* ride = push(MerryGoRound::create());
         for (int condition : cases[i].saved) EXPECT_TRUE(savedComplete(condition)) << "case " << i;
         stepFor(0.45f);
         EXPECT_EQ(takeEffects(), std::vector<std::string>{}) << "case " << i;
-        EXPECT_EQ(node(ride, cases[i].to)->getOpacity(), 0) << "case " << i;
+        EXPECT_EQ(part(ride, cases[i].to)->getOpacity(), 0) << "case " << i;
         stepFor(0.1f);
         EXPECT_EQ(takeEffects(), std::vector<std::string>{NIGHT}) << "case " << i;
         stepFor(1.0f);
-        EXPECT_EQ(seen(node(ride, cases[i].from)), std::string("clear untouchable")) << "case " << i;
-        EXPECT_EQ(node(ride, cases[i].to)->getOpacity(), 255) << "case " << i;
+        EXPECT_TRUE(looksLike(ride, cases[i].from, "clear deaf")) << "case " << i;
+        EXPECT_EQ(part(ride, cases[i].to)->getOpacity(), 255) << "case " << i;
         // Once: a refresh moves nothing.
         ride->loadLayer();
         stepFor(1.6f);
@@ -73,29 +86,29 @@ TEST_F(MerryGoRoundTest, EachCoinMovesTheRideOnByOneStageOnceWithItsTune) {
 }
 
 TEST_F(MerryGoRoundTest, TheLastStageOpensTheHorseInTheFirstPlaythroughAndGivesTheHorseInTheSecond) {
-    complete(MerryGoRound::STAGE_2);
-    complete(MerryGoRound::STAGE_3);
+    complete(STAGE_2);
+    complete(STAGE_3);
     MerryGoRound* ride = push(MerryGoRound::create());
-    tapAt(ride, "3");
+    tapPart(ride, "3");
     EXPECT_NE(dynamic_cast<Horse*>(top()), nullptr);
     pop();
     pop();
 
-    reseed({{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}});
+    newGame({{CLEARED, STAGE_3, STAGE_3_AGAIN}});
     ride = push(MerryGoRound::create());
-    tapAt(ride, "3");
+    tapPart(ride, "3");
     EXPECT_EQ(top(), ride);
     EXPECT_EQ(blockers(), 1u);
     stepFor(0.25f);
     EXPECT_EQ(counter(), 1);
-    EXPECT_EQ(seen(node(ride, "none")), "shown untouchable");
-    EXPECT_EQ(node(ride, "3")->getOpacity(), 0);
+    EXPECT_TRUE(looksLike(ride, "none", "opaque deaf"));
+    EXPECT_EQ(part(ride, "3")->getOpacity(), 0);
 }
 
 TEST_F(MerryGoRoundTest, TheGreenBoxOpensFromItsPictureEvenWhileClear) {
     MerryGoRound* ride = push(MerryGoRound::create());
-    ASSERT_EQ(seen(node(ride, "open")), "clear");
-    tapAt(ride, "open");
+    ASSERT_TRUE(looksLike(ride, "open", "clear touchable"));
+    tapPart(ride, "open");
     EXPECT_NE(dynamic_cast<GreenBox*>(top()), nullptr);
 }
 

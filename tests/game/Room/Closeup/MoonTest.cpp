@@ -11,12 +11,7 @@ namespace {
 
 constexpr int LAUNCHED = 2032;
 
-class MoonTest : public CloseUpTest {
-protected:
-    engine::Widget* part(ObjectLayer* view, const char* name) const {
-        return view->getPoints().at(0)->getChildByName<engine::Widget*>(name);
-    }
-};
+class MoonTest : public CloseUpTest {};
 
 TEST_F(MoonTest, BeforeTheLaunchTheMoonIsEmptyAndTheRobotCannotBeReached) {
     Moon* moon = push(Moon::create());

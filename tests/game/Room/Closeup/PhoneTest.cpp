@@ -23,7 +23,7 @@ protected:
         stepFor(0.3f);
         return phone;
     }
-    engine::Widget* part(const char* name) const { return phone->getPoints().at(0)->getChildByName<engine::Widget*>(name); }
+    engine::Node* part(const char* name) const { return CloseUpTest::part(phone, name); }
     int opacity(const char* name) const { return part(name)->getOpacity(); }
 
     Phone* phone = nullptr;
@@ -63,8 +63,7 @@ TEST_F(PhoneCloseUpTest, ThePicturesFollowThePhoneAndTheLock) {
     };
     for (const Case& c : {Case{false, false, 0, 0, 0}, Case{true, false, 255, 255, 0}, Case{true, true, 255, 0, 255}}) {
         SCOPED_TRACE(testing::PrintToString(std::vector<bool>{c.placed, c.unlocked}));
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
+        newGame();
         if (c.placed) useUp(PHONE);
         if (c.unlocked) complete(UNLOCKED);
         pushPhone();

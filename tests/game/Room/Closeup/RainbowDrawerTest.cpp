@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Pad/RainbowDrawerBottomInput.h"
 #include "Room/Pad/RainbowDrawerCenterInput.h"
 #include "Room/Pad/RainbowDrawerTopInput.h"
@@ -14,17 +14,17 @@ constexpr int TOP_SOLVED = 2025;
 constexpr int BOTTOM_SOLVED = 2023;
 constexpr int SHEEP_SOLVED = 2043;
 
-class RainbowDrawerTest : public CornerRulesTest {};
+class RainbowDrawerTest : public CornerTest {};
 
 TEST_F(RainbowDrawerTest, EachLockedDrawerOpensItsPad) {
     RainbowDrawer* chest = push(RainbowDrawer::create());
-    tapAt(chest, "btn2");
+    tapPart(chest, "btn2");
     EXPECT_NE(dynamic_cast<RainbowDrawerCenterInput*>(top()), nullptr);
     pop();
-    tapAt(chest, "btn3");
+    tapPart(chest, "btn3");
     EXPECT_NE(dynamic_cast<RainbowDrawerBottomInput*>(top()), nullptr);
     pop();
-    tapAt(chest, "btn1");
+    tapPart(chest, "btn1");
     EXPECT_NE(dynamic_cast<RainbowDrawerTopInput*>(top()), nullptr);
 }
 
@@ -33,8 +33,8 @@ TEST_F(RainbowDrawerTest, TheDrawersHoldTheHammerTheBranchAndTheRedRemote) {
     RainbowDrawer* chest = push(RainbowDrawer::create());
     const int items[] = {1021, 1011, 1022};
     for (int tag = 1; tag <= 3; ++tag) {
-        tapAt(chest, "btn" + std::to_string(tag));
-        tapAt(chest, "item" + std::to_string(tag));
+        tapPart(chest, "btn" + std::to_string(tag));
+        tapPart(chest, "item" + std::to_string(tag));
         stepFor(0.3f);
         shutZoom();
         EXPECT_TRUE(got(items[tag - 1])) << tag;
@@ -54,7 +54,7 @@ TEST_F(RainbowDrawerTest, TheBinocularsLeaveTheBarOnceTheirThreeLocksAreSolved) 
         {{TOP_SOLVED, BOTTOM_SOLVED, SHEEP_SOLVED}, true},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        reseed({cases[i].solved, {BINOCULARS}});
+        newGame({cases[i].solved, {BINOCULARS}});
         bar()->addItem(BINOCULARS, false);
         RainbowDrawer* chest = push(RainbowDrawer::create());
         EXPECT_FALSE(used(BINOCULARS)) << "built, case " << i;

@@ -16,8 +16,7 @@ using Case = LookCase;
 class RangeRules : public LookRules {};
 
 TEST_P(RangeRules, TheOvenFollowsItsLockAndTheMatchBox) {
-    seed(GetParam().seed);
-    expectLooks(push(Range::create()), GetParam().looks, GetParam().name);
+    expectCaseLooks(push(Range::create()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

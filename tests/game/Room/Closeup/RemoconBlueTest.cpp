@@ -23,7 +23,7 @@ TEST_F(RemoconBlueTest, EachPlaythroughPicksUpItsOwnRemote) {
     expectLooks(remote, {{"obj", "hidden"}}, "taken");
     pop();
 
-    complete(GAME_CLEARED);
+    complete(CLEARED);
     remote = push(RemoconBlue::create());
     expectLooks(remote, {{"obj", "shown"}}, "cleared");
     tapPart(remote, "obj");

@@ -18,10 +18,9 @@ class RocketDrawerRules : public LookRules {};
 
 TEST_P(RocketDrawerRules, TheDrawerFollowsItsLockAndItsBatteries) {
     // The looks after a tap on the shut drawer (when it can be opened).
-    seed(GetParam().seed);
     RocketDrawer* drawer = push(RocketDrawer::create());
     if (part(drawer, "open")->isVisible()) tapPart(drawer, "open");
-    expectLooks(drawer, GetParam().looks, GetParam().name);
+    expectCaseLooks(drawer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -31,8 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"opened", {{SOLVED, OPENED}}, {{"input", "hidden"}, {"open", "opaque"}, {"car", "hidden"},
                                             {"item", "shown"}, {"item2", "hidden"}}},
         Case{"battery taken", {{SOLVED, OPENED}, {BATTERY}}, {{"item", "hidden"}, {"item2", "hidden"}}},
-        Case{"cleared", {{SOLVED, OPENED, GAME_CLEARED}, {BATTERY}}, {{"item", "hidden"}, {"item2", "shown"}}},
-        Case{"second taken", {{SOLVED, OPENED, GAME_CLEARED}, {BATTERY, SECOND_BATTERY}}, {{"item2", "hidden"}}}),
+        Case{"cleared", {{SOLVED, OPENED, CLEARED}, {BATTERY}}, {{"item", "hidden"}, {"item2", "shown"}}},
+        Case{"second taken", {{SOLVED, OPENED, CLEARED}, {BATTERY, SECOND_BATTERY}}, {{"item2", "hidden"}}}),
     caseName<Case>);
 
 class RocketDrawerTest : public CornerTest {};

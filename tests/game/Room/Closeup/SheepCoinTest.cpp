@@ -16,7 +16,7 @@ TEST_F(SheepCoinTest, TheSecondPlaythroughBindsTheSecondCoinThoughTheFirstWasTak
     SheepCoin* coin = push(SheepCoin::create());
     expectLooks(coin, {{"obj", "hidden"}}, "first taken");
     pop();
-    complete(GAME_CLEARED);
+    complete(CLEARED);
     coin = push(SheepCoin::create());
     expectLooks(coin, {{"obj", "shown"}}, "cleared");
     tapPart(coin, "obj");

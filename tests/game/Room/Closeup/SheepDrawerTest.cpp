@@ -16,10 +16,9 @@ class SheepDrawerRules : public LookRules {};
 
 TEST_P(SheepDrawerRules, TheDrawerFollowsItsLockAndTheIceCatcher) {
     // The looks after a tap on the shut drawer (when it can be opened).
-    seed(GetParam().seed);
     SheepDrawer* drawer = push(SheepDrawer::create());
     if (part(drawer, "open")->isVisible()) tapPart(drawer, "open");
-    expectLooks(drawer, GetParam().looks, GetParam().name);
+    expectCaseLooks(drawer);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,7 +24,7 @@ TEST_F(SheepTest, TheWoolShowsForThePlaythroughThatHasNotShornIt) {
     sheep = push(Sheep::create());
     expectLooks(sheep, {{"obj", "shown clear"}, {"escape", "clear"}}, "shorn");
     pop();
-    complete(GAME_CLEARED);
+    complete(CLEARED);
     sheep = push(Sheep::create());
     expectLooks(sheep, {{"obj", "hidden"}, {"escape", "opaque"}}, "cleared");
 }
@@ -67,7 +67,7 @@ TEST_F(SheepTest, TheShearingTakesTheClipperAndBlocksInputWhileTheWoolFades) {
 }
 
 TEST_F(SheepTest, AfterTheSecondShearingATapCollectsTheSheepAtOnce) {
-    seed({{GAME_CLEARED}, {}, {HAIR_CLIPPER, SECOND_HAIR_CLIPPER}});
+    seed({{CLEARED}, {}, {HAIR_CLIPPER, SECOND_HAIR_CLIPPER}});
     Sheep* sheep = push(Sheep::create());
     tapOn(sheep->getPoints().at(0));
     EXPECT_TRUE(got(SHEEP));
@@ -76,7 +76,7 @@ TEST_F(SheepTest, AfterTheSecondShearingATapCollectsTheSheepAtOnce) {
 }
 
 TEST_F(SheepTest, TheSecondClipperShearsTheSecondWool) {
-    complete(GAME_CLEARED);
+    complete(CLEARED);
     Sheep* sheep = push(Sheep::create());
     select(SECOND_HAIR_CLIPPER);
     tapOn(sheep->getPoints().at(0));

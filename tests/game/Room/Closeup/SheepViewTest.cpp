@@ -24,8 +24,7 @@ using Case = LookCase;
 class SheepViewRules : public LookRules {};
 
 TEST_P(SheepViewRules, ThePenFollowsItsScrewsItsGatesTheShearingAndTheCoins) {
-    seed(GetParam().seed);
-    expectLooks(push(SheepView::create()), GetParam().looks, GetParam().name);
+    expectCaseLooks(push(SheepView::create()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,16 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
              {{"obj", "opaque"}, {"floor", "shown"}, {"coin", "shown"}}},
         Case{"coin taken", {{SCREW_OUT, OPENED}, {COIN}, {HAIR_CLIPPER}}, {{"coin", "hidden"}, {"floor", "shown"}}},
         // After the clear: the screw is back, the first gate and the shorn sheep are gone.
-        Case{"cleared", {{SCREW_OUT, OPENED, GAME_CLEARED}, {COIN}, {HAIR_CLIPPER}},
+        Case{"cleared", {{SCREW_OUT, OPENED, CLEARED}, {COIN}, {HAIR_CLIPPER}},
              {{"screw", "shown"}, {"open", "clear"}, {"obj", "clear"}, {"floor", "hidden"}, {"coin", "hidden"},
               {"animal", "shown"}}},
-        Case{"gate open again", {{SCREW_OUT, OPENED, GAME_CLEARED, SCREW_OUT_AGAIN, OPENED_AGAIN}, {COIN}, {HAIR_CLIPPER}},
+        Case{"gate open again", {{SCREW_OUT, OPENED, CLEARED, SCREW_OUT_AGAIN, OPENED_AGAIN}, {COIN}, {HAIR_CLIPPER}},
              {{"screw", "hidden"}, {"open", "clear"}, {"open2", "opaque"}, {"animal", "shown"}}},
         Case{"shorn again",
-             {{SCREW_OUT, OPENED, GAME_CLEARED, SCREW_OUT_AGAIN, OPENED_AGAIN}, {COIN}, {HAIR_CLIPPER, SECOND_HAIR_CLIPPER}},
+             {{SCREW_OUT, OPENED, CLEARED, SCREW_OUT_AGAIN, OPENED_AGAIN}, {COIN}, {HAIR_CLIPPER, SECOND_HAIR_CLIPPER}},
              {{"obj", "opaque"}, {"floor", "shown"}, {"coin", "shown"}, {"animal", "hidden"}, {"none", "hidden"}}},
         Case{"sheep found",
-             {{SCREW_OUT, OPENED, GAME_CLEARED, SCREW_OUT_AGAIN, OPENED_AGAIN},
+             {{SCREW_OUT, OPENED, CLEARED, SCREW_OUT_AGAIN, OPENED_AGAIN},
               {COIN, SECOND_COIN, SHEEP},
               {HAIR_CLIPPER, SECOND_HAIR_CLIPPER}},
              {{"coin", "hidden"}, {"none", "shown"}}}),
@@ -74,7 +73,7 @@ TEST_F(SheepViewTest, TheSheepOpensTheScrewWhileItIsInThenTheSheepUntilItIsFound
     pop();
     pop();
 
-    seed({{GAME_CLEARED, SCREW_OUT_AGAIN, OPENED_AGAIN}, {SHEEP}, {HAIR_CLIPPER, SECOND_HAIR_CLIPPER}});
+    seed({{CLEARED, SCREW_OUT_AGAIN, OPENED_AGAIN}, {SHEEP}, {HAIR_CLIPPER, SECOND_HAIR_CLIPPER}});
     pen = push(SheepView::create());
     tapPart(pen, "floor");
     EXPECT_NE(dynamic_cast<SheepCoin*>(top()), nullptr);
@@ -100,7 +99,7 @@ TEST_F(SheepViewTest, EachGateFadesInOnceWithTheSuccessSound) {
     EXPECT_TRUE(takeEffects().empty());
 
     pop();
-    seed({{GAME_CLEARED, SCREW_OUT_AGAIN}});
+    seed({{CLEARED, SCREW_OUT_AGAIN}});
     pen = push(SheepView::create());
     EXPECT_TRUE(done(OPENED_AGAIN));
     stepFor(2.05f);

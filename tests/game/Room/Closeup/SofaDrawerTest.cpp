@@ -16,8 +16,7 @@ using Case = LookCase;
 class SofaDrawerRules : public LookRules {};
 
 TEST_P(SofaDrawerRules, TheDrawerFollowsItsLockAndItsItems) {
-    seed(GetParam().seed);
-    expectLooks(push(SofaDrawer::create()), GetParam().looks, GetParam().name);
+    expectCaseLooks(push(SofaDrawer::create()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

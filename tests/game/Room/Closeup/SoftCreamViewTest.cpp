@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int CABLE = 1006;
-constexpr int FIRST_GAME = 2003;
-constexpr int SECOND_GAME = 2004;
 constexpr int SOLVED = 2045;
 constexpr int OPENED = 2046;
 constexpr const char* KNOCK = "knock.m4a";
@@ -21,8 +19,7 @@ using Case = LookCase;
 class SoftCreamViewRules : public LookRules {};
 
 TEST_P(SoftCreamViewRules, TheCabinetFollowsItsLock) {
-    seed(GetParam().seed);
-    expectLooks(push(SoftCreamView::create()), GetParam().looks, GetParam().name);
+    expectCaseLooks(push(SoftCreamView::create()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +51,7 @@ TEST_F(SoftCreamViewTest, ALockedDoorKnocksAndBothDoorsAreDeafForHalfASecond) {
 }
 
 TEST_F(SoftCreamViewTest, AClearedDoorOpensOnTheFirstTapShuttingTheOtherAndItsCloseUpOnTheNext) {
-    seed({{FIRST_GAME, SECOND_GAME}});
+    seed({{FIRST_GAME_CLEARED, SECOND_GAME_CLEARED}});
     SoftCreamView* cabinet = pushCabinet();
     takeEffects();
     tapPart(cabinet, "left");
@@ -71,7 +68,7 @@ TEST_F(SoftCreamViewTest, AClearedDoorOpensOnTheFirstTapShuttingTheOtherAndItsCl
 }
 
 TEST_F(SoftCreamViewTest, LeavingForThePadOrAPictureShutsBothDoors) {
-    seed({{FIRST_GAME}});
+    seed({{FIRST_GAME_CLEARED}});
     SoftCreamView* cabinet = pushCabinet();
     for (const char* target : {"input", "obj", "train"}) {
         tapPart(cabinet, "left");

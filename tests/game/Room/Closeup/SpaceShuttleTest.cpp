@@ -29,7 +29,7 @@ constexpr int LAUNCHED = 2032;
 class SpaceShuttleTest : public CloseUpTest {
 protected:
     SpaceShuttle* pushShuttle() { return shuttle = push(SpaceShuttle::create()); }
-    engine::Widget* part(const char* name) const { return shuttle->getPoints().at(0)->getChildByName<engine::Widget*>(name); }
+    engine::Node* part(const char* name) const { return CloseUpTest::part(shuttle, name); }
     engine::Node* root() const { return shuttle->getPoints().at(0)->getParent(); }
     engine::Widget* whale() const { return root()->getChildByName<engine::Widget*>("obj"); }
     engine::Widget* overlay() const { return root()->getChildByName<engine::Widget*>("action_"); }
@@ -42,30 +42,24 @@ protected:
 
 TEST_F(SpaceShuttleTest, ThePicturesFollowTheLaunchTheLightTheCableAndThePhone) {
     struct Case {
-        std::vector<int> conditions;
-        std::vector<int> usedUp;
-        std::vector<int> held;
+        Seed records;
         // rocket, fuse, black, white, phone
         std::vector<bool> shown;
     };
     const Case cases[] = {
-        {{}, {}, {}, {true, true, true, false, false}},
-        {{LAUNCHED}, {MATCH}, {}, {false, false, true, false, false}},
-        {{LAUNCHED, LIGHT_ON}, {MATCH, CABLE}, {}, {false, false, false, true, false}},
+        {{}, {true, true, true, false, false}},
+        {{{LAUNCHED}, {}, {MATCH}}, {false, false, true, false, false}},
+        {{{LAUNCHED, LIGHT_ON}, {}, {MATCH, CABLE}}, {false, false, false, true, false}},
         // The cable and the phone joined, then plugged in: both show.
-        {{LAUNCHED, LIGHT_ON}, {MATCH, CABLE, PHONE, PHONE_CABLE}, {}, {false, false, false, true, true}},
+        {{{LAUNCHED, LIGHT_ON}, {}, {MATCH, CABLE, PHONE, PHONE_CABLE}}, {false, false, false, true, true}},
         // Joined but still held: neither shows although each half is used up.
-        {{LAUNCHED, LIGHT_ON}, {MATCH, CABLE, PHONE}, {PHONE_CABLE}, {false, false, false, false, false}},
+        {{{LAUNCHED, LIGHT_ON}, {PHONE_CABLE}, {MATCH, CABLE, PHONE}}, {false, false, false, false, false}},
         // The cable plugged in, the phone placed by hand.
-        {{LAUNCHED, LIGHT_ON}, {MATCH, CABLE, PHONE}, {}, {false, false, false, true, true}},
+        {{{LAUNCHED, LIGHT_ON}, {}, {MATCH, CABLE, PHONE}}, {false, false, false, true, true}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.conditions) + " " + testing::PrintToString(c.usedUp));
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
-        for (int condition : c.conditions) complete(condition);
-        for (int item : c.usedUp) useUp(item);
-        for (int item : c.held) give(item);
+        SCOPED_TRACE(testing::PrintToString(c.records.done) + " " + testing::PrintToString(c.records.used));
+        newGame(c.records);
         pushShuttle();
         const char* names[] = {"rocket", "fuse", "black", "white", "phone"};
         for (size_t i = 0; i < 5; ++i) EXPECT_EQ(shown(names[i]), c.shown[i]) << names[i];
@@ -77,23 +71,19 @@ TEST_F(SpaceShuttleTest, ThePicturesFollowTheLaunchTheLightTheCableAndThePhone) 
 
 TEST_F(SpaceShuttleTest, ThePadAreaOpensTheFuseThenTheSocketThenThePhone) {
     struct Case {
-        std::vector<int> conditions;
-        std::vector<int> usedUp;
+        Seed records;
         const char* opens;
     };
     const Case cases[] = {
-        {{}, {}, "FuseFloor"},
-        {{LAUNCHED}, {MATCH}, "Concent"},
-        {{LAUNCHED}, {MATCH, CABLE}, "Concent"},
-        {{LAUNCHED, LIGHT_ON}, {MATCH}, "Concent"},
-        {{LAUNCHED, LIGHT_ON}, {MATCH, CABLE}, "Phone"},
+        {{}, "FuseFloor"},
+        {{{LAUNCHED}, {}, {MATCH}}, "Concent"},
+        {{{LAUNCHED}, {}, {MATCH, CABLE}}, "Concent"},
+        {{{LAUNCHED, LIGHT_ON}, {}, {MATCH}}, "Concent"},
+        {{{LAUNCHED, LIGHT_ON}, {}, {MATCH, CABLE}}, "Phone"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opens);
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
-        for (int condition : c.conditions) complete(condition);
-        for (int item : c.usedUp) useUp(item);
+        newGame(c.records);
         pushShuttle();
         stepFor(0.3f);
         tapOn(part("obj"));

@@ -2,34 +2,36 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/SweaterDoor.h"
 
 namespace {
 
 constexpr int KEY = 1001;
+constexpr int SWEATER_REMOVED = 2041;
+constexpr int UNLOCKED = 2054;
 
-class SweaterDoorHoleTest : public CornerRulesTest {};
+class SweaterDoorHoleTest : public CornerTest {};
 
 TEST_F(SweaterDoorHoleTest, WithoutTheKeyTheKeyholeDoesNothing) {
     SweaterDoorHole* hole = push(SweaterDoorHole::create());
-    tapAt(hole, "obj");
+    tapPart(hole, "obj");
     select(1018);
-    tapAt(hole, "obj");
+    tapPart(hole, "obj");
     EXPECT_EQ(blockers(), 0u);
     stepFor(5.0f);
     EXPECT_EQ(top(), hole);
 }
 
 TEST_F(SweaterDoorHoleTest, TheKeyTurnsTheDoorOpensBySevenAndAHalfSecondsAndTheUnlockIsSavedOnce) {
-    complete(SweaterDoor::SWEATER_REMOVED);
+    complete(SWEATER_REMOVED);
     stepFor(2.1f);  // the footer in place
     SweaterDoor* door = push(SweaterDoor::create());
-    tapAt(door, "key");
+    tapPart(door, "key");
     auto* hole = dynamic_cast<SweaterDoorHole*>(top());
     ASSERT_NE(hole, nullptr);
     select(KEY);
-    tapAt(hole, "obj");
+    tapPart(hole, "obj");
     // The key leaves the bar at once; every tap is swallowed for 5 s.
     EXPECT_TRUE(used(KEY));
     EXPECT_EQ(ItemManager::getCurrentItemType(), 0);
@@ -39,29 +41,29 @@ TEST_F(SweaterDoorHoleTest, TheKeyTurnsTheDoorOpensBySevenAndAHalfSecondsAndTheU
     EXPECT_EQ(top(), hole);
     stepFor(1.0f);
     EXPECT_EQ(top(), hole);
-    EXPECT_FALSE(done(SweaterDoor::UNLOCKED));
+    EXPECT_FALSE(done(UNLOCKED));
     stepFor(0.2f);
     // Popped 4.5 s in: the door's refresh saves the unlock and plays it.
     EXPECT_EQ(top(), door);
-    EXPECT_TRUE(savedComplete(SweaterDoor::UNLOCKED));
+    EXPECT_TRUE(savedComplete(UNLOCKED));
     EXPECT_GT(blockers(), 0u);
     stepFor(0.3f);
     // Still within the 5 s: the tap does not reach the shut door.
-    tapAt(door, "open");
+    tapPart(door, "open");
     EXPECT_EQ(top(), door);
-    EXPECT_EQ(node(door, "open")->getOpacity(), 0);
+    EXPECT_EQ(part(door, "open")->getOpacity(), 0);
     // Past the turn's 5 s, before the unlock at 5.5 s: the 3-s leave block from
     // 3.5 s still swallows the back button.
     stepFor(0.3f);
     tapOn(backButton());
     EXPECT_EQ(top(), door);
     stepFor(2.2f);
-    EXPECT_LT(node(door, "open")->getOpacity(), 255);
+    EXPECT_LT(part(door, "open")->getOpacity(), 255);
     stepFor(0.2f);
-    EXPECT_EQ(node(door, "open")->getOpacity(), 255);
+    EXPECT_EQ(part(door, "open")->getOpacity(), 255);
     stepFor(0.3f);
     EXPECT_EQ(blockers(), 0u);
-    EXPECT_EQ(seen(node(door, "key")), "hidden");
+    EXPECT_TRUE(looksLike(door, "key", "hidden"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/TrashBoxOpen.h"
 #include "engine/EventDispatcher.h"
 
@@ -10,13 +10,44 @@ namespace {
 
 constexpr int RED_REMOTE = 2049;
 constexpr int SECOND_RED_REMOTE = 2105;
+constexpr int HAIR_CLIPPER = 1020;
+constexpr int RABBIT = 1106;
 constexpr const char* CLOSE_RANGE = "microwave-close1.mp3";
 
-class TrashBoxTest : public CornerRulesTest {
+using Case = LookCase;
+class TrashBoxRules : public LookRules {};
+
+TEST_P(TrashBoxRules, TheBoxFollowsTheRemotesInBothPlaythroughs) {
+    expectCaseLooks(push(TrashBox::create()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, TrashBoxRules,
+    ::testing::Values(
+        Case{"new game",
+             {},
+             {{"button", "clear touchable"}, {"car", "hidden"}, {"obj", "hidden"}, {"open", "hidden"},
+              {"bonus", "hidden"}}},
+        Case{"red remote used",
+             {{RED_REMOTE}},
+             {{"button", "hidden"}, {"car", "opaque deaf"}, {"obj", "opaque touchable"}, {"open", "opaque deaf"},
+              {"bonus", "hidden"}}},
+        Case{"cleared",
+             {{CLEARED, RED_REMOTE}},
+             {{"button", "clear touchable"}, {"car", "hidden"}, {"obj", "hidden"}, {"open", "hidden"},
+              {"bonus", "hidden"}}},
+        Case{"second red remote used",
+             {{CLEARED, RED_REMOTE, SECOND_RED_REMOTE}},
+             {{"button", "hidden"}, {"car", "opaque deaf"}, {"obj", "hidden"}, {"open", "opaque deaf"},
+              {"bonus", "opaque touchable"}}},
+        Case{"rabbit found", {{CLEARED, RED_REMOTE, SECOND_RED_REMOTE}, {RABBIT}}, {{"bonus", "hidden"}}}),
+    caseName<Case>);
+
+class TrashBoxTest : public CornerTest {
 protected:
     // Presses the pedal and holds it.
     void press(const TrashBox* box) {
-        held = centreOf(node(box, "button"));
+        held = centreOf(part(box, "button"));
         engine::TouchInjector::began(held);
         stepFor(0.05f);
     }
@@ -27,34 +58,19 @@ protected:
     engine::Vec2 held;
 };
 
-TEST_F(TrashBoxTest, TheBoxFollowsTheRemotesInBothPlaythroughs) {
-    checkRules({
-        {{}, {{"button", "clear"}, {"car", "hidden"}, {"obj", "hidden"}, {"open", "hidden"}, {"bonus", "hidden"}}},
-        {{{RED_REMOTE}}, {{"button", "hidden"}, {"car", "shown untouchable"}, {"obj", "shown"}, {"open", "shown untouchable"}, {"bonus", "hidden"}}},
-        {{{CLEARED, RED_REMOTE}},
-         {{"button", "clear"}, {"car", "hidden"}, {"obj", "hidden"}, {"open", "hidden"}, {"bonus", "hidden"}}},
-        {{{CLEARED, RED_REMOTE, SECOND_RED_REMOTE}},
-         {{"button", "hidden"}, {"car", "shown untouchable"}, {"obj", "hidden"}, {"open", "shown untouchable"}, {"bonus", "shown"}}},
-        {{{CLEARED, RED_REMOTE, SECOND_RED_REMOTE}, {BonusListLayer::RABBIT}}, {{"bonus", "hidden"}}},
-    }, [] { return TrashBox::create(); });
-}
-
 TEST_F(TrashBoxTest, TheLidIsOpenOnlyWhileThePedalIsHeldAndShutsWithItsSoundOnOrOffIt) {
     TrashBox* box = push(TrashBox::create());
     press(box);
-    EXPECT_EQ(seen(node(box, "open")), "shown untouchable");
-    EXPECT_EQ(seen(node(box, "button")), "shown");
     // No rabbit in the first playthrough.
-    EXPECT_EQ(seen(node(box, "bonus")), "hidden");
+    expectLooks(box, {{"open", "opaque deaf"}, {"button", "opaque touchable"}, {"bonus", "hidden"}}, "held");
     takeEffects();
     release(held);
-    EXPECT_EQ(seen(node(box, "open")), "hidden");
-    EXPECT_EQ(seen(node(box, "button")), "clear");
+    expectLooks(box, {{"open", "hidden"}, {"button", "clear touchable"}}, "let go");
     EXPECT_EQ(takeEffects(), std::vector<std::string>{CLOSE_RANGE});
 
     press(box);
     release(engine::Vec2(20, 1100));
-    EXPECT_EQ(seen(node(box, "open")), "hidden");
+    expectLooks(box, {{"open", "hidden"}}, "let go off the pedal");
     EXPECT_EQ(takeEffects(), std::vector<std::string>{CLOSE_RANGE});
 }
 
@@ -62,9 +78,9 @@ TEST_F(TrashBoxTest, BeforeTheSecondRemoteTheHeldLidShowsTheRabbitWhichTakesNoTa
     complete(CLEARED);
     TrashBox* box = push(TrashBox::create());
     press(box);
-    EXPECT_EQ(seen(node(box, "bonus")), "shown untouchable");
+    expectLooks(box, {{"bonus", "opaque deaf"}}, "held");
     release(held);
-    tapAt(box, "bonus");
+    tapPart(box, "bonus");
     EXPECT_EQ(counter(), 0);
 }
 
@@ -77,8 +93,8 @@ TEST_F(TrashBoxTest, ThePedalHeldBeforeTheSecondRemoteLeavesTheRabbitTakingTapsO
     // The remote is used with the box open, and the views are refreshed.
     complete(SECOND_RED_REMOTE);
     game->loadObjectLayers();
-    EXPECT_EQ(seen(node(box, "bonus")), "shown");
-    tapAt(box, "bonus");
+    expectLooks(box, {{"bonus", "opaque touchable"}}, "refreshed");
+    tapPart(box, "bonus");
     stepFor(0.3f);
     EXPECT_EQ(counter(), 1);
 }
@@ -88,21 +104,21 @@ TEST_F(TrashBoxTest, AfterTheSecondRemoteTheRabbitGoesToTheCounter) {
     complete(RED_REMOTE);
     complete(SECOND_RED_REMOTE);
     TrashBox* box = push(TrashBox::create());
-    tapAt(box, "bonus");
+    tapPart(box, "bonus");
     stepFor(0.3f);
     EXPECT_EQ(counter(), 1);
-    EXPECT_TRUE(got(BonusListLayer::RABBIT));
+    EXPECT_TRUE(got(RABBIT));
 }
 
 TEST_F(TrashBoxTest, AfterTheRedRemoteTheInsideHoldsTheHairClipper) {
     complete(RED_REMOTE);
     TrashBox* box = push(TrashBox::create());
-    tapAt(box, "obj");
+    tapPart(box, "obj");
     auto* inside = dynamic_cast<TrashBoxOpen*>(top());
     ASSERT_NE(inside, nullptr);
-    tapAt(inside, "item");
+    tapPart(inside, "item");
     stepFor(0.3f);
-    EXPECT_TRUE(got(TrashBoxOpen::HAIR_CLIPPER));
+    EXPECT_TRUE(got(HAIR_CLIPPER));
 }
 
 }  // namespace

@@ -2,30 +2,38 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/Hamburger.h"
 #include "Room/Closeup/TricycleTrain.h"
 
 namespace {
 
 constexpr int RAIL = 1019;
+constexpr int CONE = 1013;
 
-class TricycleTest : public CornerRulesTest {};
+class TricycleTest : public CornerTest {};
 
-TEST_F(TricycleTest, TheTrainAndItsConeShowOnceTheRailIsLaid) {
-    checkRules({
-        {{}, {{"train", "clear"}, {"item", "hidden"}}},
-        {{{}, {}, {RAIL}}, {{"train", "shown"}, {"item", "shown untouchable"}}},
-        {{{}, {Tricycle::CONE}, {RAIL}}, {{"train", "shown"}, {"item", "hidden"}}},
-    }, [] { return Tricycle::create(); });
+using Case = LookCase;
+class TricycleRules : public LookRules {};
+
+TEST_P(TricycleRules, TheTrainAndItsConeShowOnceTheRailIsLaid) {
+    expectCaseLooks(push(Tricycle::create()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, TricycleRules,
+    ::testing::Values(
+        Case{"no rail", {}, {{"train", "clear touchable"}, {"item", "hidden"}}},
+        Case{"rail laid", {{}, {}, {RAIL}}, {{"train", "opaque touchable"}, {"item", "opaque deaf"}}},
+        Case{"cone taken", {{}, {CONE}, {RAIL}}, {{"train", "opaque touchable"}, {"item", "hidden"}}}),
+    caseName<Case>);
 
 TEST_F(TricycleTest, TheTrainAndTheHamburgerOpenTheirCloseUps) {
     Tricycle* tricycle = push(Tricycle::create());
-    tapAt(tricycle, "train");
+    tapPart(tricycle, "train");
     EXPECT_NE(dynamic_cast<TricycleTrain*>(top()), nullptr);
     pop();
-    tapAt(tricycle, "obj");
+    tapPart(tricycle, "obj");
     EXPECT_NE(dynamic_cast<Hamburger*>(top()), nullptr);
 }
 

@@ -2,23 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 #include "Room/Closeup/Tricycle.h"
 
 namespace {
 
 constexpr int RAIL = 1019;
+constexpr int CONE = 1013;
 constexpr const char* TRAIN = "Train.mp3";
 
-class TricycleTrainTest : public CornerRulesTest {};
+class TricycleTrainTest : public CornerTest {};
 
-TEST_F(TricycleTrainTest, TheConeShowsOnTheTrainUntilItIsTaken) {
-    checkRules({
-        {{}, {{"train", "clear untouchable"}, {"item", "hidden"}, {"obj", "clear untouchable"}}},
-        {{{}, {}, {RAIL}}, {{"train", "shown untouchable"}, {"item", "shown"}}},
-        {{{}, {Tricycle::CONE}, {RAIL}}, {{"train", "shown untouchable"}, {"item", "hidden"}}},
-    }, [] { return TricycleTrain::create(); });
+using Case = LookCase;
+class TricycleTrainRules : public LookRules {};
+
+TEST_P(TricycleTrainRules, TheConeShowsOnTheTrainUntilItIsTaken) {
+    expectCaseLooks(push(TricycleTrain::create()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, TricycleTrainRules,
+    ::testing::Values(
+        Case{"no rail", {}, {{"train", "clear deaf"}, {"item", "hidden"}, {"obj", "clear deaf"}}},
+        Case{"rail laid", {{}, {}, {RAIL}}, {{"train", "opaque deaf"}, {"item", "opaque touchable"}}},
+        Case{"cone taken", {{}, {CONE}, {RAIL}}, {{"train", "opaque deaf"}, {"item", "hidden"}}}),
+    caseName<Case>);
 
 TEST_F(TricycleTrainTest, TheRailBringsTheTrainInWithTheConeASecondLater) {
     TricycleTrain* view = push(TricycleTrain::create());
@@ -32,19 +40,19 @@ TEST_F(TricycleTrainTest, TheRailBringsTheTrainInWithTheConeASecondLater) {
     tapBeside(view);
     EXPECT_TRUE(used(RAIL));
     EXPECT_EQ(blockers(), 1u);
-    EXPECT_EQ(seen(node(view, "item")), "clear");
+    EXPECT_TRUE(looksLike(view, "item", "clear touchable"));
     stepFor(0.5f);
-    EXPECT_GT(node(view, "obj")->getOpacity(), 0);
-    EXPECT_EQ(node(view, "train")->getOpacity(), 0);
+    EXPECT_GT(part(view, "obj")->getOpacity(), 0);
+    EXPECT_EQ(part(view, "train")->getOpacity(), 0);
     stepFor(0.55f);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{TRAIN});
     stepFor(1.0f);
-    EXPECT_EQ(seen(node(view, "train")), "shown untouchable");
-    EXPECT_EQ(seen(node(view, "item")), "shown");
+    EXPECT_TRUE(looksLike(view, "train", "opaque deaf"));
+    EXPECT_TRUE(looksLike(view, "item", "opaque touchable"));
     EXPECT_EQ(blockers(), 0u);
-    tapAt(view, "item");
+    tapPart(view, "item");
     stepFor(0.3f);
-    EXPECT_TRUE(got(Tricycle::CONE));
+    EXPECT_TRUE(got(CONE));
 }
 
 }  // namespace

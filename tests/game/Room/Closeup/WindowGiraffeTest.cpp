@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 
 namespace {
 
-class WindowGiraffeTest : public CornerRulesTest {};
+constexpr int GIRAFFE = 1105;
+
+class WindowGiraffeTest : public CornerTest {};
 
 TEST_F(WindowGiraffeTest, TheGiraffeDriftsAndSwaysAndIsCaughtWhereItIsDrawnAtTheMoment) {
     complete(CLEARED);
     WindowGiraffe* view = push(WindowGiraffe::create());
-    engine::Node* giraffe = node(view, "obj");
-    EXPECT_EQ(seen(giraffe), "shown");
+    engine::Node* giraffe = part(view, "obj");
+    EXPECT_TRUE(looksLike(giraffe, "opaque touchable"));
     const float startY = giraffe->getPositionY();
     stepFor(2.0f);
     EXPECT_LT(giraffe->getPositionY(), startY);
@@ -23,14 +25,14 @@ TEST_F(WindowGiraffeTest, TheGiraffeDriftsAndSwaysAndIsCaughtWhereItIsDrawnAtThe
     tapOn(giraffe);
     stepFor(0.3f);
     EXPECT_EQ(counter(), 1);
-    EXPECT_TRUE(got(BonusListLayer::GIRAFFE));
+    EXPECT_TRUE(got(GIRAFFE));
     // Caught: it stops where it was.
     EXPECT_EQ(giraffe->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(WindowGiraffeTest, BeforeTheClearTheGiraffeIsNotThere) {
     WindowGiraffe* view = push(WindowGiraffe::create());
-    EXPECT_EQ(seen(node(view, "obj")), "hidden");
+    EXPECT_TRUE(looksLike(view, "obj", "hidden"));
 }
 
 }  // namespace

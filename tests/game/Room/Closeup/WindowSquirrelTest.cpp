@@ -2,21 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include "CornerRulesFixture.h"
+#include "CornerFixture.h"
 
 namespace {
 
-class WindowSquirrelTest : public CornerRulesTest {};
+constexpr int SQUIRREL = 1103;
+
+class WindowSquirrelTest : public CornerTest {};
 
 TEST_F(WindowSquirrelTest, TheSquirrelRocksWithTheMoonAndGoesToTheCounter) {
     complete(CLEARED);
     WindowSquirrel* view = push(WindowSquirrel::create());
-    EXPECT_EQ(node(view, "obj")->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(part(view, "obj")->getNumberOfRunningActions(), 1u);
     stepFor(0.5f);
-    tapAt(view, "obj/bonus");
+    tapPart(view, "obj/bonus");
     stepFor(0.3f);
     EXPECT_EQ(counter(), 1);
-    EXPECT_TRUE(got(BonusListLayer::SQUIRREL));
+    EXPECT_TRUE(got(SQUIRREL));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ template <class Pad>
 class BarPadLayerTest : public CornerTest {
 protected:
     Pad* pushPad() { return push(Pad::create()); }
-    static engine::Widget* bar(const Pad* pad, int n) { return part(pad, std::to_string(n)); }
+    static engine::Node* bar(const Pad* pad, int n) { return part(pad, std::to_string(n)); }
     // The numbers of the bar's pictures that show.
     static std::vector<int> shownPictures(const Pad* pad, int n) {
         std::vector<int> shown;

@@ -26,8 +26,7 @@ class DigitPadTest : public CloseUpTest {
 public:
     void SetUp() override {
         CloseUpTest::SetUp();
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
+        newGame();
     }
 
     static engine::Button* digit(const ObjectLayer* pad, int n) {
@@ -87,8 +86,7 @@ TEST_F(DigitPadTest, EachPadSolvesOnItsAnswerAndPopsItselfOrItselfAndTheDisplay)
         stepFor(1.0f);
     }
     // The right half, entered last, completes the same lock and pops the display too.
-    ProgressManager::getInstance()->resetAllData();
-    complete(TUTORIAL_SEEN);
+    newGame();
     give(BINOCULARS);
     useUp(KEY);
     InputLeft::currentPasswords = LEFT_ANSWER;
@@ -142,8 +140,7 @@ TEST_F(DigitPadTest, AHalfOpensTheLockOnlyWithTheOtherHalfTheKeyUsedAndTheBinocu
     for (const Case& c : cases) {
         const std::string name = std::string(c.left ? "left" : "right") + (c.otherHalf ? "" : ", other half wrong") +
                                  (c.key ? "" : ", key unused") + (c.binoculars ? "" : ", no binoculars");
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
+        newGame();
         if (c.otherHalf && c.left) InputRight::currentPasswords = RIGHT_ANSWER;
         if (c.otherHalf && !c.left) InputLeft::currentPasswords = LEFT_ANSWER;
         if (c.key) useUp(KEY);

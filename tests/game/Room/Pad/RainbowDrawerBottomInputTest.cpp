@@ -16,11 +16,7 @@ class RainbowDrawerBottomInputTest : public CloseUpTest {
 protected:
     void SetUp() override {
         CloseUpTest::SetUp();
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
-    }
-    static engine::Node* part(const ObjectLayer* view, const std::string& name) {
-        return view->getPoints().at(0)->getChildByName(name);
+        newGame();
     }
     static std::string shown(const ObjectLayer* view) {
         std::string digits;

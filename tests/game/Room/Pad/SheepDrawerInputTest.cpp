@@ -128,8 +128,7 @@ TEST_F(SheepDrawerInputTest, SolvedAfterBothRainbowLocksItTakesTheBinocularsOutO
                                      {"top only", {RAINBOW_TOP}, false},
                                      {"bottom only", {RAINBOW_BOTTOM}, false}};
     for (const Case& c : cases) {
-        ProgressManager::getInstance()->resetAllData();
-        complete(TUTORIAL_SEEN);
+        newGame();
         complete(ROCKET_LAUNCHED);
         seed({c.rainbowSolved});
         select(BINOCULARS);
