@@ -1,12 +1,11 @@
 #include "Common/KeyBoardLayer.h"
 
 #include "Common/ChildLookup.h"
+#include "Common/SceneFiles.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
 #include "engine/Actions.h"
-#include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace {
@@ -32,11 +31,8 @@ KeyBoardLayer* KeyBoardLayer::create() { return engine::createAutoreleased<KeyBo
 
 bool KeyBoardLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    rootNode = engine::SceneFile::load(LAYER_NAME);
-    if (!rootNode) {
-        engine::log("KeyBoardLayer: %s could not be loaded; the keypad shows nothing", LAYER_NAME);
-        return true;
-    }
+    rootNode = SceneFiles::load(this, LAYER_NAME);
+    if (!rootNode) return true;
     addChild(rootNode);
     keyPanel = ChildLookup::byName<engine::Node>(rootNode, ObjectConstants::ObjectName::KEY, OWNER);
     setWidgetEvent(ChildLookup::byName<engine::Widget>(rootNode, ObjectConstants::ObjectName::CLOSE, OWNER),

@@ -3,14 +3,13 @@
 #include "Common/BaseLayer.h"
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
 #include "engine/Actions.h"
-#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
-#include "engine/SceneFile.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
@@ -120,11 +119,8 @@ void showMiniGameStars(engine::Node* game, const engine::Vec2& point) {
 }
 
 engine::Node* loadMiniGameScene(engine::Node* game, const char* fileName) {
-    engine::Node* root = engine::SceneFile::load(fileName);
-    if (!root) {
-        engine::log("%s: %s could not be loaded; the game has nothing to show", game->getTypeName().c_str(), fileName);
-        return nullptr;
-    }
+    engine::Node* root = SceneFiles::load(game, fileName);
+    if (!root) return nullptr;
     game->addChild(root);
     root->setOpacity(0);
     root->runAction(engine::FadeIn::create(SCENE_FADE));

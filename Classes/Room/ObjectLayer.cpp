@@ -6,6 +6,7 @@
 #include "Common/FrameLayer.h"
 #include "Common/Item.h"
 #include "Common/PlayScreen.h"
+#include "Common/SceneFiles.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
@@ -17,7 +18,6 @@
 #include "engine/ImageView.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace {
@@ -109,7 +109,7 @@ engine::Widget* ObjectLayer::pointAt(int index) const {
 }
 
 engine::Node* ObjectLayer::loadSceneFile(const std::string& fileName) {
-    engine::Node* root = engine::SceneFile::load(fileName);
+    engine::Node* root = SceneFiles::load(this, fileName);
     if (root) addChild(root);
     return root;
 }

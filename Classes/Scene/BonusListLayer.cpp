@@ -5,6 +5,7 @@
 #include "Common/Condition.h"
 #include "Common/CsvData.h"
 #include "Common/Item.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/CsvConstants.h"
 #include "Manager/CsvManager.h"
@@ -18,7 +19,6 @@
 #include "engine/Actions.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace {
@@ -35,7 +35,7 @@ BonusListLayer* BonusListLayer::create() { return engine::createAutoreleased<Bon
 
 bool BonusListLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    engine::Node* root = engine::SceneFile::load(Constants::BonusListLayer::NAME);
+    engine::Node* root = SceneFiles::load(this, Constants::BonusListLayer::NAME);
     engine::Widget* layer = ChildLookup::byName<engine::Widget>(root, Constants::BonusListLayer::LAYER, OWNER);
     _label = ChildLookup::byName<engine::ImageView>(layer, Constants::BonusListLayer::LABEL, OWNER);
     if (_label) _label->loadTexture(Constants::BonusListLayer::NUMBER(getGingerCount()));

@@ -3,6 +3,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
@@ -18,7 +19,6 @@
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
@@ -73,11 +73,8 @@ bool ClearScene::init() {
 }
 
 void ClearScene::createButtons() {
-    _root = engine::SceneFile::load(Constants::ClearScene::NAME);
-    if (!_root) {
-        engine::log("ClearScene: %s could not be loaded; the clear scene shows nothing", Constants::ClearScene::NAME);
-        return;
-    }
+    _root = SceneFiles::load(this, Constants::ClearScene::NAME);
+    if (!_root) return;
     addChild(_root);
 
     _background = childOf<engine::Widget>(_root, Constants::ClearScene::BACKGROUND);

@@ -1,12 +1,12 @@
 #include "Scene/CreditScene.h"
 
 #include "Common/ChildLookup.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Manager/SceneManager.h"
 #include "Platform/NativeLauncher.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 CreditScene* CreditScene::create() { return engine::createAutoreleased<CreditScene>(); }
@@ -20,11 +20,8 @@ bool CreditScene::init() {
 }
 
 void CreditScene::createButtons() {
-    engine::Node* root = engine::SceneFile::load(Constants::CreditScene::NAME);
-    if (!root) {
-        engine::log("CreditScene: %s could not be loaded; the credits show nothing", Constants::CreditScene::NAME);
-        return;
-    }
+    engine::Node* root = SceneFiles::load(this, Constants::CreditScene::NAME);
+    if (!root) return;
     addChild(root);
     _sentence = ChildLookup::byName<engine::Widget>(root, Constants::CreditScene::SENTENCE, "CreditScene");
     if (!_sentence) return;

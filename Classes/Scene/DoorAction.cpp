@@ -2,14 +2,13 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/PlayScreen.h"
+#include "Common/SceneFiles.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "engine/Actions.h"
-#include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
@@ -22,12 +21,9 @@ DoorAction* DoorAction::create() { return engine::createAutoreleased<DoorAction>
 
 bool DoorAction::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    _root = engine::SceneFile::load(LAYER_NAME);
-    if (!_root) {
-        // The scene still runs its time, so the input block it lays is lifted.
-        engine::log("DoorAction: %s could not be loaded; the scene shows nothing", LAYER_NAME);
-        _root = engine::Node::create();
-    }
+    _root = SceneFiles::load(this, LAYER_NAME);
+    // The scene still runs its time, so the input block it lays is lifted.
+    if (!_root) _root = engine::Node::create();
     addChild(_root);
     _root->setOpacity(0);
     _root->runAction(engine::FadeIn::create(FADE_SECONDS));

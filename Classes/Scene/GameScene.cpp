@@ -4,6 +4,7 @@
 #include "Common/Condition.h"
 #include "Common/FrameLayer.h"
 #include "Common/Interface.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/CsvManager.h"
@@ -26,7 +27,6 @@
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace {
@@ -71,12 +71,8 @@ bool GameScene::init() {
     _touchCount = data->getTouchCount();
     _playTime = static_cast<float>(data->getTime());
 
-    engine::Node* root = engine::SceneFile::load(Constants::GameScene::NAME);
-    if (root)
-        addChild(root);
-    else
-        engine::log("GameScene: %s could not be loaded; the play screen has no header, footer or views",
-                    Constants::GameScene::NAME);
+    engine::Node* root = SceneFiles::load(this, Constants::GameScene::NAME);
+    if (root) addChild(root);
 
     _footer = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::FOOTER, OWNER);
     _header = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::HEADER, OWNER);

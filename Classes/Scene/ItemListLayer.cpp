@@ -5,6 +5,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/CsvData.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
@@ -17,7 +18,6 @@
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ ItemListLayer* ItemListLayer::create() { return engine::createAutoreleased<ItemL
 bool ItemListLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
 
-    engine::Node* root = engine::SceneFile::load(Constants::ItemListLayer::NAME);
+    engine::Node* root = SceneFiles::load(this, Constants::ItemListLayer::NAME);
     auto* itemList = lookUp<engine::ImageView>(root, Constants::ItemListLayer::ITEMLIST);
     if (itemList) setContentSize(itemList->getContentSize());
     if (root) addChild(root);

@@ -1,6 +1,7 @@
 #include "Scene/MemoLayer.h"
 
 #include "Common/ChildLookup.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
@@ -10,7 +11,6 @@
 #include "engine/Actions.h"
 #include "engine/DrawNode.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Text.h"
 #include "engine/Touch.h"
 
@@ -44,7 +44,7 @@ MemoLayer::~MemoLayer() {
 
 bool MemoLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    _root = engine::SceneFile::load(FILE_NAME);
+    _root = SceneFiles::load(this, FILE_NAME);
     if (!_root) return false;
 
     _panel = child(_root, Name::OBJ);

@@ -3,6 +3,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/PlayScreen.h"
+#include "Common/SceneFiles.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
@@ -12,7 +13,6 @@
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
@@ -32,12 +32,9 @@ bool SweaterAction::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
     GameManager::getInstance()->beginIgnoringInteractionEvents();
 
-    _root = engine::SceneFile::load(LAYER_NAME);
-    if (!_root) {
-        // The scene still runs its time, so the input block it lays is lifted.
-        engine::log("SweaterAction: %s could not be loaded; the scene shows nothing", LAYER_NAME);
-        _root = engine::Node::create();
-    }
+    _root = SceneFiles::load(this, LAYER_NAME);
+    // The scene still runs its time, so the input block it lays is lifted.
+    if (!_root) _root = engine::Node::create();
     addChild(_root);
     _root->setOpacity(0);
     _root->runAction(engine::FadeIn::create(FADE_SECONDS));
@@ -94,10 +91,7 @@ void SweaterAction::showTopView(bool shown) {
 void SweaterAction::showParticle() {
     runAction(engine::Sequence::create(engine::DelayTime::create(SMOKE_DELAY), engine::CallFunc::create([this] {
         engine::ParticleSystem* smoke = engine::ParticleSystem::create(SMOKE);
-        if (!smoke) {
-            engine::log("SweaterAction: %s could not be loaded; no smoke", SMOKE);
-            return;
-        }
+        if (!smoke) return;  // logged by the loader
         smoke->resetSystem();
         smoke->setPosition(SMOKE_AT);
         smoke->setScale(0.5f);

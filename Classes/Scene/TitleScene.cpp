@@ -7,6 +7,7 @@
 #include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
 #include "Common/LineAt.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
@@ -23,7 +24,6 @@
 #include "engine/Director.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Settings.h"
 
 namespace {
@@ -51,11 +51,8 @@ bool TitleScene::init() {
 }
 
 void TitleScene::createButtons() {
-    engine::Node* root = engine::SceneFile::load(Constants::TitleScene::NAME);
-    if (!root) {
-        engine::log("TitleScene: %s could not be loaded; the title shows nothing", Constants::TitleScene::NAME);
-        return;
-    }
+    engine::Node* root = SceneFiles::load(this, Constants::TitleScene::NAME);
+    if (!root) return;
     addChild(root);
 
     _newGame = ChildLookup::byName<engine::Button>(root, Constants::TitleScene::NEW_GAME, OWNER);
