@@ -96,11 +96,8 @@ void KeyBoardLayer::show() {
 
 void KeyBoardLayer::close() {
     if (inputText != PASSCODE && static_cast<int>(inputText.size()) == maxLength) {
-        engine::Action* wipe = engine::Sequence::create(engine::DelayTime::create(WIPE_DELAY),
-                                                        engine::CallFunc::create([this] { inputText.clear(); }), nullptr);
-        wipe->setTag(WIPE_TAG);
         stopActionByTag(WIPE_TAG);
-        runAction(wipe);
+        runAfter(WIPE_DELAY, [this] { inputText.clear(); })->setTag(WIPE_TAG);
     }
     if (keyPanel) {
         keyPanel->runAction(engine::Sequence::create(engine::MoveTo::create(SLIDE_SECONDS, engine::Vec2(320, 0)),

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Common/PlayScreen.h"
+#include "Common/RunAfter.h"
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
 #include "Phone/GameLayer.h"
@@ -11,7 +12,6 @@
 #include "Scene/GameScene.h"
 #include "Scene/SplashScene.h"
 #include "Scene/TitleScene.h"
-#include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/EventDispatcher.h"
@@ -127,8 +127,7 @@ void SceneManager::sceneWithClipping(int type, float seconds) {
         return;
     }
     Animator::getInstance()->clipping(false, true, seconds, current);
-    current->runAction(engine::Sequence::create(engine::DelayTime::create(seconds + 1.0f),
-                                                engine::CallFunc::create(switchScene), nullptr));
+    RunAfter::on(current, seconds + 1.0f, switchScene);
 }
 
 GameLayer* SceneManager::miniGameHost() const {

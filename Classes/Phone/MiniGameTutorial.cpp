@@ -78,12 +78,12 @@ void MiniGameTutorial::startStep() {
 }
 
 void MiniGameTutorial::startAnimation() {
-    _game->runAction(engine::Sequence::create(engine::DelayTime::create(_startDelay), engine::CallFunc::create([this] {
+    _game->runAfter(_startDelay, [this] {
         tutorial();
         if (title) title->setVisible(false);
         if (!pages.empty()) pages.at(0)->runAction(engine::FadeTo::create(PAGE_FADE, 255));
         if (frame) frame->runAction(engine::FadeIn::create(PAGE_FADE));
-    }), nullptr));
+    });
 }
 
 void MiniGameTutorial::tutorial() {

@@ -4,6 +4,7 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/RunAfter.h"
 #include "Common/SceneFiles.h"
 #include "Manager/GameManager.h"
 #include "Manager/ProgressManager.h"
@@ -192,9 +193,7 @@ void PassCodeDisplay::showErrorMessage() {
     if (!label) return;
     label->setString(errorMessage());
     AlartLabel::blink(label);
-    label->runAction(engine::Sequence::create(engine::DelayTime::create(ERROR_TEXT_SECONDS),
-                                              engine::CallFunc::create([this] { label->setString(defaultMessage()); }),
-                                              nullptr));
+    RunAfter::on(label, ERROR_TEXT_SECONDS, [this] { label->setString(defaultMessage()); });
 }
 
 void PassCodeDisplay::close() { root->runAction(engine::FadeOut::create(CLOSE_FADE)); }

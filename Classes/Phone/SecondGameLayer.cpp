@@ -46,10 +46,6 @@ constexpr int BLACK_Z = 100;
 constexpr int OBJECTS_TAKEN_AT_A_STAGE = 10;
 constexpr int RANDOM_FALL_CHANCE = 2;  // in 100 taps
 
-engine::Sequence* after(float seconds, const std::function<void()>& step) {
-    return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(step), nullptr);
-}
-
 }  // namespace
 
 SecondGameLayer* SecondGameLayer::create() { return engine::createAutoreleased<SecondGameLayer>(); }
@@ -130,10 +126,10 @@ void SecondGameLayer::setupObejct(engine::Node* widget, int category, int collis
 void SecondGameLayer::finishTutorial() {
     runAction(engine::FadeOut::create(0.5f));
     if (opening.frame) opening.frame->runAction(engine::FadeOut::create(1.0f));
-    runAction(after(1.2f, [this] {
+    runAfter(1.2f, [this] {
         setup();
         started = true;
-    }));
+    });
     pause(STAGE_BLOCK);
     if (engine::Widget* black = opening.black) {
         black->setTouchEnabled(false);
@@ -245,18 +241,18 @@ void SecondGameLayer::collision() {
 void SecondGameLayer::pause(float seconds) {
     GameManager::getInstance()->beginIgnoringInteractionEvents(seconds);
     ++pauses;
-    runAction(after(seconds, [this] { --pauses; }));
+    runAfter(seconds, [this] { --pauses; });
 }
 
 void SecondGameLayer::showParticle(const engine::Vec2& point) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::COLLISION, 0.7f);
-    runAction(after(0.1f, [this, point] { showMiniGameStars(this, point); }));
+    runAfter(0.1f, [this, point] { showMiniGameStars(this, point); });
 }
 
 void SecondGameLayer::changeLayer() {
     pause(STAGE_BLOCK);
     if (opening.black) opening.black->runAction(darkenMiniGame());
-    runAction(after(1.0f, [this] { switchStage(); }));
+    runAfter(1.0f, [this] { switchStage(); });
 }
 
 void SecondGameLayer::switchStage() {

@@ -293,10 +293,7 @@ void ObjectLayer::runActions(float delay, bool hideAtEnd) {
     const float total = ACTION_INTERVAL * static_cast<float>(steps.size()) + delay + ACTION_FADE + delay;
     GameManager::getInstance()->beginIgnoringInteractionEvents(total);
     const uint8_t target = hideAtEnd ? 0 : 255;
-    runAction(engine::Sequence::create(engine::DelayTime::create(total - ACTION_FADE),
-                                       engine::CallFunc::create([steps, target] {
-                                           for (engine::Node* step : steps)
-                                               step->runAction(engine::FadeTo::create(ACTION_FADE, target));
-                                       }),
-                                       nullptr));
+    runAfter(total - ACTION_FADE, [steps, target] {
+        for (engine::Node* step : steps) step->runAction(engine::FadeTo::create(ACTION_FADE, target));
+    });
 }

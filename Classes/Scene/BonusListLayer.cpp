@@ -5,6 +5,7 @@
 #include "Common/Condition.h"
 #include "Common/CsvData.h"
 #include "Common/Item.h"
+#include "Common/RunAfter.h"
 #include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/CsvConstants.h"
@@ -16,7 +17,6 @@
 #include "Manager/SoundManager.h"
 #include "Common/PlayScreen.h"
 #include "Scene/ItemViewLayer.h"
-#include "engine/Actions.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
@@ -101,9 +101,5 @@ void BonusListLayer::leadToClearScene() {
     engine::Node* current = SceneManager::getInstance()->getCurrentScene();
     if (PlayScreen* scene = PlayScreen::running()) scene->save();
     if (!current) return;
-    current->runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_SCENE_DELAY),
-                                                engine::CallFunc::create([] {
-                                                    SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR);
-                                                }),
-                                                nullptr));
+    RunAfter::on(current, CLEAR_SCENE_DELAY, [] { SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR); });
 }

@@ -1,11 +1,11 @@
 #include "Scene/CreditScene.h"
 
 #include "Common/ChildLookup.h"
+#include "Common/RunAfter.h"
 #include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Manager/SceneManager.h"
 #include "Platform/NativeLauncher.h"
-#include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
 
@@ -27,9 +27,7 @@ void CreditScene::createButtons() {
     if (!_sentence) return;
 
     engine::Widget* sentence = _sentence;
-    sentence->runAction(engine::Sequence::create(engine::DelayTime::create(TOUCH_DELAY), engine::CallFunc::create([sentence] {
-        sentence->setTouchEnabled(true);
-    }), nullptr));
+    RunAfter::on(sentence, TOUCH_DELAY, [sentence] { sentence->setTouchEnabled(true); });
     setWidgetEvent(sentence, [sentence] {
         // One fade only: the text takes no second tap while the title comes in.
         sentence->setTouchEnabled(false);

@@ -4,6 +4,7 @@
 #include "Common/Condition.h"
 #include "Common/FrameLayer.h"
 #include "Common/Interface.h"
+#include "Common/RunAfter.h"
 #include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
@@ -23,7 +24,6 @@
 #include "Scene/ItemListLayer.h"
 #include "Scene/RedRemocon.h"
 #include "Scene/TutorialLayer.h"
-#include "engine/Actions.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -104,8 +104,7 @@ bool GameScene::init() {
     setTouchEvent();
     scheduleUpdate();
 
-    runAction(engine::Sequence::create(engine::DelayTime::create(START_DELAY),
-                                       engine::CallFunc::create([this] { startStep(); }), nullptr));
+    RunAfter::on(this, START_DELAY, [this] { startStep(); });
     CsvManager::getInstance()->saveAll();
     return true;
 }
@@ -297,8 +296,8 @@ void GameScene::setVisibleAds(bool header, bool footer) {
 }
 
 void GameScene::showFrameLayer(const std::string& text, const std::function<void()>& action) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(FRAME_LAYER_DELAY), engine::CallFunc::create([text, action] {
+    RunAfter::on(this, FRAME_LAYER_DELAY, [text, action] {
         FrameLayer* box = FrameLayer::createWithText(FrameLayer::OK_BUTTON, text, FrameLayer::fileName::HINT);
         if (box) box->setTouchEvent(action);
-    }), nullptr));
+    });
 }

@@ -83,9 +83,7 @@ bool HintViewLayer::init(Hint* hint) {
         if (!japanese && fixed) _text->setString(fixed);
     }
 
-    runAction(engine::Sequence::create(engine::DelayTime::create(FADE_SECONDS),
-                                       engine::CallFunc::create([] { AdManager::getInstance()->hideNativeMovie(); }),
-                                       nullptr));
+    runAfter(FADE_SECONDS, [] { AdManager::getInstance()->hideNativeMovie(); });
     if (_closeButton) setWidgetEvent(_closeButton, [this] { close(); });
     return true;
 }

@@ -5,6 +5,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/CsvData.h"
+#include "Common/RunAfter.h"
 #include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Manager/CsvManager.h"
@@ -14,7 +15,6 @@
 #include "Manager/SoundManager.h"
 #include "Scene/ItemViewLayer.h"
 #include "Scene/MenuLayer.h"
-#include "engine/Actions.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
@@ -161,11 +161,10 @@ void ItemListLayer::showButton(int slot) {
         // Swap the open view for the selected item's own.
         game->createTouchBlockLayer(SWAP_BLOCK_SECONDS);
         last->close();
-        runAction(engine::Sequence::create(engine::DelayTime::create(SWAP_DELAY_SECONDS),
-                                           engine::CallFunc::create([this, button] {
-                                               _currentItemType = button->getTag();
-                                               if (_currentItemType != 0) showItemViewLayer(_currentItemType);
-                                           })));
+        runAfter(SWAP_DELAY_SECONDS, [this, button] {
+            _currentItemType = button->getTag();
+            if (_currentItemType != 0) showItemViewLayer(_currentItemType);
+        });
     }
 }
 

@@ -90,9 +90,7 @@ bool ItemViewLayer::initWithItemType(int type) {
     _layer->runAction(engine::Sequence::create(engine::ScaleTo::create(POP_SECONDS, 1.05f),
                                                engine::ScaleTo::create(POP_SECONDS, 1.0f)));
 
-    runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_SECONDS), engine::CallFunc::create([] {
-                                           AdManager::getInstance()->hideAllPanelView();
-                                       })));
+    runAfter(CLOSE_SECONDS, [] { AdManager::getInstance()->hideAllPanelView(); });
     if (closeButton) setWidgetEvent(closeButton, [this] { close(); });
     addChild(root);
     return true;

@@ -1,6 +1,7 @@
 #include "Scene/MemoLayer.h"
 
 #include "Common/ChildLookup.h"
+#include "Common/RunAfter.h"
 #include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
@@ -202,9 +203,7 @@ void MemoLayer::removeAll() {
     if (_clearButton) {
         engine::Widget* button = _clearButton;
         button->setTouchEnabled(false);
-        button->runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_LOCK_SECONDS),
-                                                   engine::CallFunc::create([button] { button->setTouchEnabled(true); }),
-                                                   nullptr));
+        RunAfter::on(button, CLEAR_LOCK_SECONDS, [button] { button->setTouchEnabled(true); });
     }
     for (int stroke = 0; stroke < _strokeNumber; ++stroke) removeStroke(stroke);
     _strokeNumber = 0;
@@ -234,8 +233,7 @@ void MemoLayer::editBoxEditingDidEnd(engine::TextField* box) {
         _textLabel->setString(box->getString());
     }
     if (_closingMark) _closingMark->setVisible(false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(RESUME_DRAWING_SECONDS),
-                                       engine::CallFunc::create([this] { _drawingSuspended = false; }), nullptr));
+    runAfter(RESUME_DRAWING_SECONDS, [this] { _drawingSuspended = false; });
     if (_textLabel) _textLabel->setScale(height > TEXT_FIT_HEIGHT ? TEXT_FIT_HEIGHT / height : 1.0f);
 }
 

@@ -109,9 +109,7 @@ void MenuLayer::setupButtons() {
     setWidgetEvent(_close, [this] {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, NO_BTN_VOLUME);
         close();
-        runAction(engine::Sequence::create(engine::DelayTime::create(MOVIE_HIDE_DELAY),
-                                           engine::CallFunc::create([] { AdManager::getInstance()->hideNativeMovie(); }),
-                                           nullptr));
+        runAfter(MOVIE_HIDE_DELAY, [] { AdManager::getInstance()->hideNativeMovie(); });
     });
     setWidgetEvent(_back, [this] {
         _back->setTouchEnabled(false);
@@ -198,9 +196,8 @@ void MenuLayer::close() {
 }
 
 void MenuLayer::showTutorialLayer() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(TUTORIAL_DELAY), engine::CallFunc::create([this] {
-                                           GameManager::getInstance()->showTutorialLayer();
-                                           close();
-                                       }),
-                                       nullptr));
+    runAfter(TUTORIAL_DELAY, [this] {
+        GameManager::getInstance()->showTutorialLayer();
+        close();
+    });
 }

@@ -3,6 +3,7 @@
 #include "Common/BaseLayer.h"
 #include "Common/ChildLookup.h"
 #include "Common/PlayScreen.h"
+#include "Common/RunAfter.h"
 #include "Common/SceneFiles.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/ItemManager.h"
@@ -81,7 +82,7 @@ void Remocon::fadeInLastBattery() {
 }
 
 void Remocon::startCutScene(float delay, BaseLayer* (*make)(), bool closeFirst) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([make, closeFirst] {
+    RunAfter::on(this, delay, [make, closeFirst] {
         PlayScreen* screen = PlayScreen::running();
         engine::Widget* container = screen ? screen->getLayer() : nullptr;
         if (closeFirst) ItemManager::closeItemViewLayer();
@@ -92,5 +93,5 @@ void Remocon::startCutScene(float delay, BaseLayer* (*make)(), bool closeFirst) 
             container->addChild(scene);
         }
         if (!closeFirst) ItemManager::closeItemViewLayer();
-    }), nullptr));
+    });
 }

@@ -125,8 +125,7 @@ void ResultLayer::showParticle(const engine::Vec2& point) {
     stars->setPosition(point);
     stars->setScale(0.5f);
     addChild(stars, 100);
-    runAction(engine::Sequence::create(engine::DelayTime::create(2.0f),
-                                       engine::CallFunc::create([stars] { stars->removeFromParent(); }), nullptr));
+    runAfter(2.0f, [stars] { stars->removeFromParent(); });
 }
 
 void ResultLayer::close() {

@@ -47,9 +47,7 @@ bool SettingLayer::init() {
     if (_closeButton) setWidgetEvent(_closeButton, [this] { closeLayer(); });
     setupSlider();
     scheduleUpdate();
-    runAction(engine::Sequence::create(engine::DelayTime::create(HIDE_MOVIE_DELAY),
-                                       engine::CallFunc::create([] { AdManager::getInstance()->hideNativeMovie(); }),
-                                       nullptr));
+    runAfter(HIDE_MOVIE_DELAY, [] { AdManager::getInstance()->hideNativeMovie(); });
     return true;
 }
 

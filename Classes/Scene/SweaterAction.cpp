@@ -51,10 +51,10 @@ bool SweaterAction::init() {
                                                         engine::CallFunc::create([this] { flicker(); }), nullptr),
                                FLICKER_COUNT),
         nullptr));
-    runAction(engine::Sequence::create(engine::DelayTime::create(HIDE_DELAY), engine::CallFunc::create([this] {
+    runAfter(HIDE_DELAY, [this] {
         for (engine::Widget* frame : _frames) frame->setVisible(false);
         showTopView(false);
-    }), nullptr));
+    });
     _front->runAction(engine::Sequence::create(engine::DelayTime::create(HIDE_DELAY),
                                                engine::FadeOut::create(FADE_SECONDS), nullptr));
 
@@ -89,18 +89,18 @@ void SweaterAction::showTopView(bool shown) {
 }
 
 void SweaterAction::showParticle() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(SMOKE_DELAY), engine::CallFunc::create([this] {
+    runAfter(SMOKE_DELAY, [this] {
         engine::ParticleSystem* smoke = engine::ParticleSystem::create(SMOKE);
         if (!smoke) return;  // logged by the loader
         smoke->resetSystem();
         smoke->setPosition(SMOKE_AT);
         smoke->setScale(0.5f);
         _action->addChild(smoke, 100);
-    }), nullptr));
+    });
 }
 
 void SweaterAction::sweaterAction() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(SWEATER_DELAY), engine::CallFunc::create([this] {
+    runAfter(SWEATER_DELAY, [this] {
         _sweater->runAction(engine::Sequence::create(
             engine::DelayTime::create(1.0f), engine::FadeIn::create(FADE_SECONDS), engine::DelayTime::create(3.0f),
             engine::CallFunc::create([] { showTopView(true); }), nullptr));
@@ -112,7 +112,7 @@ void SweaterAction::sweaterAction() {
                                        5),
                 nullptr));
         close();
-    }), nullptr));
+    });
 }
 
 void SweaterAction::close() {

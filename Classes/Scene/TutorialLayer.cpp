@@ -121,8 +121,5 @@ void TutorialLayer::showFrameLayer() {
     box->removeFromParentAndCleanup(false);
     addChild(box);
     box->release();
-    box->setTouchEvent([this] {
-        runAction(engine::Sequence::create(engine::DelayTime::create(FRAME_CLOSE_DELAY),
-                                           engine::CallFunc::create([this] { leave(); }), nullptr));
-    });
+    box->setTouchEvent([this] { runAfter(FRAME_CLOSE_DELAY, [this] { leave(); }); });
 }
