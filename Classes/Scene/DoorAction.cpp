@@ -2,9 +2,7 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/PlayScreen.h"
-#include "Common/SceneFiles.h"
 #include "Constants/ObjectConstants.h"
-#include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
@@ -20,15 +18,7 @@ constexpr const char* OWNER = "DoorAction";
 DoorAction* DoorAction::create() { return engine::createAutoreleased<DoorAction>(); }
 
 bool DoorAction::init() {
-    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    _root = SceneFiles::load(this, LAYER_NAME);
-    // The scene still runs its time, so the input block it lays is lifted.
-    if (!_root) _root = engine::Node::create();
-    addChild(_root);
-    _root->setOpacity(0);
-    _root->runAction(engine::FadeIn::create(FADE_SECONDS));
-
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    if (!initCutScene(LAYER_NAME)) return false;
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::F1, 1.0f, CAR_DELAY);
 
     const bool cleared = ProgressManager::isCleared();
@@ -46,8 +36,5 @@ bool DoorAction::init() {
 
 void DoorAction::close() {
     if (PlayScreen* screen = PlayScreen::running()) screen->loadObjectLayers();
-    _root->runAction(engine::Sequence::create(engine::FadeOut::create(FADE_SECONDS), engine::CallFunc::create([this] {
-        GameManager::getInstance()->endIgnoringInteractionEvents();
-        removeFromParent();
-    }), nullptr));
+    leave(0.0f, nullptr);
 }

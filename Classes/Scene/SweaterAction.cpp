@@ -3,9 +3,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/PlayScreen.h"
-#include "Common/SceneFiles.h"
 #include "Constants/ObjectConstants.h"
-#include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
@@ -29,15 +27,7 @@ const engine::Vec2 SMOKE_AT(256, 380);
 SweaterAction* SweaterAction::create() { return engine::createAutoreleased<SweaterAction>(); }
 
 bool SweaterAction::init() {
-    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
-
-    _root = SceneFiles::load(this, LAYER_NAME);
-    // The scene still runs its time, so the input block it lays is lifted.
-    if (!_root) _root = engine::Node::create();
-    addChild(_root);
-    _root->setOpacity(0);
-    _root->runAction(engine::FadeIn::create(FADE_SECONDS));
+    if (!initCutScene(LAYER_NAME)) return false;
     _sweater = ChildLookup::widgetOrStandIn(_root, Name::SWEATER, OWNER);
     _action = ChildLookup::widgetOrStandIn(_root, Name::ACTION_, OWNER);
     _front = ChildLookup::widgetOrStandIn(_root, Name::FRONT, OWNER);
@@ -116,14 +106,10 @@ void SweaterAction::sweaterAction() {
 }
 
 void SweaterAction::close() {
-    _root->runAction(engine::Sequence::create(
-        engine::DelayTime::create(CLOSE_DELAY), engine::FadeOut::create(FADE_SECONDS), engine::CallFunc::create([this] {
-            ItemManager::removeItem(ItemManager::BLUE_REMOTE);
-            ItemManager::addItem(ItemManager::RED_BATTERY);
-            ProgressManager::getInstance()->complateCondition(SWEATER_TAKEN);
-            if (PlayScreen* screen = PlayScreen::running()) screen->loadObjectLayers();
-            GameManager::getInstance()->endIgnoringInteractionEvents();
-            removeFromParent();
-        }),
-        nullptr));
+    leave(CLOSE_DELAY, [] {
+        ItemManager::removeItem(ItemManager::BLUE_REMOTE);
+        ItemManager::addItem(ItemManager::RED_BATTERY);
+        ProgressManager::getInstance()->complateCondition(SWEATER_TAKEN);
+        if (PlayScreen* screen = PlayScreen::running()) screen->loadObjectLayers();
+    });
 }
