@@ -15,7 +15,6 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
-#include "Common/PlayScreen.h"
 #include "engine/Actions.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
@@ -416,22 +415,13 @@ void FirstGameLayer::clearAnimation() {
     ProgressManager::getInstance()->complateCondition(CLEARED_CONDITION);
     unscheduleUpdate();
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CLAP, 1.0f, CLAP_DELAY);
-    auto finish = engine::CallFunc::create([this] {
+    showMiniGameClear(this, clear, 1.0f, [this] {
         GameManager::getInstance()->endIgnoringInteractionEvents();
         close();
     });
-    if (clear)
-        clear->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::FadeIn::create(1.0f),
-                                                  engine::DelayTime::create(4.0f), finish, nullptr));
-    else
-        runAction(engine::Sequence::create(engine::DelayTime::create(6.0f), finish, nullptr));
 }
 
-void FirstGameLayer::close() {
-    GameManager::getInstance()->createTouchBlockLayer(CLOSE_BLOCK);
-    GameManager::getInstance()->endIgnoringInteractionEvents();
-    if (PlayScreen* screen = PlayScreen::running("FirstGameLayer::close")) screen->removeObjectLayer();
-}
+void FirstGameLayer::close() { closeMiniGame(CLOSE_BLOCK, "FirstGameLayer::close"); }
 
 // ---- physics and scrolling (the field has none)
 

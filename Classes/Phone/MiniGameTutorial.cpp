@@ -3,6 +3,8 @@
 #include "Common/BaseLayer.h"
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
+#include "Common/PlayScreen.h"
+#include "Common/RunAfter.h"
 #include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
@@ -25,6 +27,8 @@ constexpr float STARS_SCALE = 0.5f;
 constexpr int STARS_Z = 100;
 constexpr float STARS_LIFE = 2.0f;
 constexpr float SCENE_FADE = 0.2f;
+constexpr float CLEAR_WAIT = 1.0f;
+constexpr float CLEAR_SHOWN = 4.0f;
 
 void fadeOut(engine::Node* node, float seconds) {
     if (node) node->runAction(engine::FadeOut::create(seconds));
@@ -125,6 +129,22 @@ engine::Node* loadMiniGameScene(engine::Node* game, const char* fileName) {
     root->setOpacity(0);
     root->runAction(engine::FadeIn::create(SCENE_FADE));
     return root;
+}
+
+void showMiniGameClear(engine::Node* game, engine::Node* clear, float fadeSeconds, const std::function<void()>& then) {
+    if (clear)
+        clear->runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_WAIT),
+                                                  engine::FadeIn::create(fadeSeconds),
+                                                  engine::DelayTime::create(CLEAR_SHOWN), engine::CallFunc::create(then),
+                                                  nullptr));
+    else
+        RunAfter::on(game, CLEAR_WAIT + fadeSeconds + CLEAR_SHOWN, then);
+}
+
+void closeMiniGame(float blockSeconds, const char* caller) {
+    GameManager::getInstance()->createTouchBlockLayer(blockSeconds);
+    GameManager::getInstance()->endIgnoringInteractionEvents();
+    if (PlayScreen* screen = PlayScreen::running(caller)) screen->removeObjectLayer();
 }
 
 engine::Sequence* darkenMiniGame(engine::FiniteTimeAction* then) {

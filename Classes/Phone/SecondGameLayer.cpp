@@ -10,7 +10,6 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
-#include "Common/PlayScreen.h"
 #include "Common/Condition.h"
 #include "engine/Actions.h"
 #include "engine/ImageView.h"
@@ -302,16 +301,7 @@ void SecondGameLayer::clearAnimation() {
     ProgressManager::getInstance()->complateCondition(CLEARED_CONDITION);
     GameManager::getInstance()->createTouchBlockLayer(CLEAR_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CLAP, 1.0f);
-    auto finish = engine::CallFunc::create([this] { close(); });
-    if (clear)
-        clear->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::FadeIn::create(2.0f),
-                                                  engine::DelayTime::create(4.0f), finish, nullptr));
-    else
-        runAction(engine::Sequence::create(engine::DelayTime::create(7.0f), finish, nullptr));
+    showMiniGameClear(this, clear, 2.0f, [this] { close(); });
 }
 
-void SecondGameLayer::close() {
-    GameManager::getInstance()->createTouchBlockLayer(clearedBefore ? 0.2f : 1.0f);
-    GameManager::getInstance()->endIgnoringInteractionEvents();
-    if (PlayScreen* screen = PlayScreen::running("SecondGameLayer::close")) screen->removeObjectLayer();
-}
+void SecondGameLayer::close() { closeMiniGame(clearedBefore ? 0.2f : 1.0f, "SecondGameLayer::close"); }
