@@ -26,22 +26,14 @@ protected:
 // by the node that asked (under its own type), after the engine's own line; the
 // caller gets nothing in the file's place.
 TEST_F(SceneFilesTest, AFileThatCannotBeLoadedIsToldOnceInTheOnePhrasingByWhoeverAsked) {
-    struct Case {
-        const char* file;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"Absent.csb", "Node: Absent.csb could not be loaded; nothing of it is shown"},
-        {"Broken.csb", "Node: Broken.csb could not be loaded; nothing of it is shown"},
-    };
     engine::Node* owner = engine::Node::create();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+    for (const std::string file : {"Absent.csb", "Broken.csb"}) {
+        SCOPED_TRACE(file);
         engine::LogCapture log;
-        EXPECT_EQ(SceneFiles::load(owner, c.file), nullptr);
+        EXPECT_EQ(SceneFiles::load(owner, file), nullptr);
         ASSERT_EQ(log.lines().size(), 2u);
-        EXPECT_NE(log.lines().front().find(std::string("SceneFile \"") + c.file + "\""), std::string::npos);
-        EXPECT_EQ(log.lines().back(), c.line);
+        EXPECT_NE(log.lines().front().find("SceneFile \"" + file + "\""), std::string::npos);
+        EXPECT_EQ(log.lines().back(), "Node: " + file + " could not be loaded; nothing of it is shown");
     }
 
     engine::LogCapture log;

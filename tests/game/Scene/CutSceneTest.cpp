@@ -10,15 +10,8 @@ namespace {
 // A cut-scene with the door's scene file that leaves when told, counting its end.
 class TestScene : public CutScene {
 public:
-    static TestScene* create(const char* file) {
-        auto* scene = new TestScene();
-        if (scene->initCutScene(file)) {
-            scene->autorelease();
-            return scene;
-        }
-        delete scene;
-        return nullptr;
-    }
+    using CutScene::init;
+    bool init(const char* file) { return initCutScene(file); }
     // Each end adds whether the block was still held as it ran.
     void leaveAfter(float delay, std::vector<bool>* ends) {
         leave(delay, [ends] { ends->push_back(GameManager::getInstance()->getInteractionBlocker() != nullptr); });
@@ -28,7 +21,7 @@ public:
 class CutSceneTest : public RemoconTest {
 protected:
     TestScene* start(const char* file) {
-        TestScene* scene = TestScene::create(file);
+        TestScene* scene = engine::createAutoreleased<TestScene>(file);
         if (scene) game->getLayer()->addChild(scene);
         return scene;
     }
