@@ -1,5 +1,6 @@
 #include "Common/BaseLayer.h"
 
+#include "Common/RunAfter.h"
 #include "Common/TouchForwarding.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -41,6 +42,10 @@ void BaseLayer::setWidgetEvent(engine::Widget* widget, const std::function<void(
     widget->addTouchEventListener([action](engine::Ref*, engine::Widget::TouchEventType type) {
         if (type == engine::Widget::TouchEventType::ENDED && !tapsStopped && action) action();
     });
+}
+
+engine::Action* BaseLayer::runAfter(float delay, const std::function<void()>& step) {
+    return RunAfter::on(this, delay, step);
 }
 
 void BaseLayer::touch(const engine::Vec2&) {}

@@ -8,6 +8,7 @@
 #include "engine/Types.h"
 
 namespace engine {
+class Action;
 class Event;
 class EventListenerTouchOneByOne;
 class Touch;
@@ -41,6 +42,9 @@ public:
     // tap is then lost). Replaces the widget's earlier touch callback.
     void setWidgetEvent(engine::Widget* widget, const std::function<void()>& action);
     engine::EventListenerTouchOneByOne* getListener() const { return _listener; }
+    // Runs `step` on this layer after `delay`; it is dropped if the layer leaves
+    // first. The action, for a tag.
+    engine::Action* runAfter(float delay, const std::function<void()>& step);
 
     // Called with a point by the play screen on its top room view; empty here.
     virtual void touch(const engine::Vec2& point);

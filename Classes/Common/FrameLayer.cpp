@@ -4,6 +4,7 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/GameManager.h"
@@ -16,7 +17,6 @@
 #include "engine/Director.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 
@@ -46,7 +46,7 @@ FrameLayer::~FrameLayer() { AdManager::getInstance()->showPanelView(); }
 bool FrameLayer::initWithText(int type, const std::string& message, const std::string& icon) {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
 
-    engine::Node* file = engine::SceneFile::load(Constants::FrameLayer::NAME);
+    engine::Node* file = SceneFiles::load(this, Constants::FrameLayer::NAME);
     _frame = childOf<engine::Sprite>(file, Constants::FrameLayer::FRAME);
     if (!_frame) return false;
     _frame->setOpacity(0);

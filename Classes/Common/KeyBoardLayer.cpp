@@ -1,12 +1,11 @@
 #include "Common/KeyBoardLayer.h"
 
 #include "Common/ChildLookup.h"
+#include "Common/SceneFiles.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
 #include "engine/Actions.h"
-#include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace {
@@ -32,11 +31,8 @@ KeyBoardLayer* KeyBoardLayer::create() { return engine::createAutoreleased<KeyBo
 
 bool KeyBoardLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    rootNode = engine::SceneFile::load(LAYER_NAME);
-    if (!rootNode) {
-        engine::log("KeyBoardLayer: %s could not be loaded; the keypad shows nothing", LAYER_NAME);
-        return true;
-    }
+    rootNode = SceneFiles::load(this, LAYER_NAME);
+    if (!rootNode) return true;
     addChild(rootNode);
     keyPanel = ChildLookup::byName<engine::Node>(rootNode, ObjectConstants::ObjectName::KEY, OWNER);
     setWidgetEvent(ChildLookup::byName<engine::Widget>(rootNode, ObjectConstants::ObjectName::CLOSE, OWNER),
@@ -100,11 +96,8 @@ void KeyBoardLayer::show() {
 
 void KeyBoardLayer::close() {
     if (inputText != PASSCODE && static_cast<int>(inputText.size()) == maxLength) {
-        engine::Action* wipe = engine::Sequence::create(engine::DelayTime::create(WIPE_DELAY),
-                                                        engine::CallFunc::create([this] { inputText.clear(); }), nullptr);
-        wipe->setTag(WIPE_TAG);
         stopActionByTag(WIPE_TAG);
-        runAction(wipe);
+        runAfter(WIPE_DELAY, [this] { inputText.clear(); })->setTag(WIPE_TAG);
     }
     if (keyPanel) {
         keyPanel->runAction(engine::Sequence::create(engine::MoveTo::create(SLIDE_SECONDS, engine::Vec2(320, 0)),

@@ -2,6 +2,7 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/FrameLayer.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
@@ -11,7 +12,6 @@
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 
 namespace {
 constexpr const char* OWNER = "LineAt";
@@ -30,7 +30,7 @@ LineAt* LineAt::create() { return engine::createAutoreleased<LineAt>(); }
 
 bool LineAt::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    engine::Node* root = engine::SceneFile::load(NAME);
+    engine::Node* root = SceneFiles::load(this, NAME);
     _frame = ChildLookup::byName<engine::ImageView>(root, Constants::FrameLayer::FRAME, OWNER);
     _close = ChildLookup::byName<engine::Button>(_frame, CLOSE, OWNER);
     _image = ChildLookup::byName<engine::ImageView>(_frame, IMAGE, OWNER);

@@ -2,10 +2,10 @@
 
 #include "Common/BaseLayer.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/RunAfter.h"
 #include "Common/SharedInstance.h"
 #include "Manager/SceneManager.h"
 #include "Common/PlayScreen.h"
-#include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 
@@ -56,9 +56,7 @@ void GameManager::beginIgnoringInteractionEvents(float seconds) {
     beginIgnoringInteractionEvents();
     engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
     if (!scene) return;
-    scene->runAction(engine::Sequence::create(
-        engine::DelayTime::create(seconds),
-        engine::CallFunc::create([] { GameManager::getInstance()->endIgnoringInteractionEvents(); }), nullptr));
+    RunAfter::on(scene, seconds, [] { GameManager::getInstance()->endIgnoringInteractionEvents(); });
 }
 
 void GameManager::endIgnoringInteractionEvents() {
@@ -71,12 +69,9 @@ void GameManager::createTouchBlockLayer(float seconds) {
     BaseLayer* blocker = layBlocker(engine::Color4B(0, 0, 100, 0), "GameManager::createTouchBlockLayer");
     if (!blocker) return;
     engine::WeakHandle<BaseLayer> handle(blocker);
-    blocker->getParent()->runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
-                                                             engine::CallFunc::create([handle] {
-                                                                 if (BaseLayer* layer = handle.get())
-                                                                     layer->removeFromParent();
-                                                             }),
-                                                             nullptr));
+    RunAfter::on(blocker->getParent(), seconds, [handle] {
+        if (BaseLayer* layer = handle.get()) layer->removeFromParent();
+    });
 }
 
 void GameManager::showTutorialLayer() {

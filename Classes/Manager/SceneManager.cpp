@@ -3,9 +3,9 @@
 #include <map>
 
 #include "Common/PlayScreen.h"
+#include "Common/RunAfter.h"
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
-#include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/EventDispatcher.h"
@@ -118,8 +118,7 @@ void SceneManager::sceneWithClipping(int type, float seconds) {
         return;
     }
     Animator::getInstance()->clipping(false, true, seconds, current);
-    current->runAction(engine::Sequence::create(engine::DelayTime::create(seconds + 1.0f),
-                                                engine::CallFunc::create(switchScene), nullptr));
+    RunAfter::on(current, seconds + 1.0f, switchScene);
 }
 
 bool SceneManager::onContactBegin(engine::PhysicsContact& contact) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "Common/RunAfter.h"
 #include "Common/SharedInstance.h"
 #include "Manager/DataManager.h"
 #include "Manager/SceneManager.h"
-#include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 
@@ -19,8 +19,7 @@ bool runOnCurrentScene(float delay, const std::function<void()>& step, const cha
         engine::log("SoundManager::%s: no current scene to wait on", caller);
         return false;
     }
-    scene->runAction(
-        engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(step), nullptr));
+    RunAfter::on(scene, delay, step);
     return true;
 }
 

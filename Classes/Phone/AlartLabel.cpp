@@ -1,5 +1,6 @@
 #include "Phone/AlartLabel.h"
 
+#include "Common/RunAfter.h"
 #include "Manager/GameManager.h"
 #include "engine/Actions.h"
 #include "engine/Text.h"
@@ -14,15 +15,11 @@ void AlartLabel::blink(engine::Text* label) {
 void AlartLabel::showError(engine::Text* label, const std::string& errorText, const std::string& defaultText) {
     GameManager::getInstance()->beginIgnoringInteractionEvents(ERROR_BLOCK);
     if (!label) return;
-    label->runAction(engine::Sequence::create(engine::DelayTime::create(ERROR_DELAY),
-                                              engine::CallFunc::create([label, errorText] {
-                                                  setWarning(label, errorText);
-                                                  blink(label);
-                                              }),
-                                              nullptr));
-    label->runAction(engine::Sequence::create(
-        engine::DelayTime::create(ERROR_SECONDS),
-        engine::CallFunc::create([label, defaultText] { setNormal(label, defaultText); }), nullptr));
+    RunAfter::on(label, ERROR_DELAY, [label, errorText] {
+        setWarning(label, errorText);
+        blink(label);
+    });
+    RunAfter::on(label, ERROR_SECONDS, [label, defaultText] { setNormal(label, defaultText); });
 }
 
 void AlartLabel::setWarning(engine::Text* label, const std::string& text) {

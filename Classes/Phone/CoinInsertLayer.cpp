@@ -1,8 +1,8 @@
 #include "Phone/CoinInsertLayer.h"
 
+#include "Common/RunAfter.h"
 #include "Constants/ObjectConstants.h"
 #include "Common/PlayScreen.h"
-#include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
 
@@ -18,7 +18,7 @@ bool CoinInsertLayer::init() {
 }
 
 void CoinInsertLayer::close() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([] {
+    runAfter(1.0f, [] {
         if (PlayScreen* screen = playScreen("CoinInsertLayer::close")) screen->removeObjectLayer();
-    }), nullptr));
+    });
 }

@@ -15,7 +15,6 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
-#include "Common/PlayScreen.h"
 #include "engine/Actions.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
@@ -115,17 +114,13 @@ void FirstGameLayer::finishTutorial() {
         black->setLocalZOrder(BLACK_Z);
         black->runAction(darkenMiniGame(engine::CallFunc::create([this] { createBlock(); })));
     } else {
-        runAction(engine::Sequence::create(engine::DelayTime::create(2.5f),
-                                           engine::CallFunc::create([this] { createBlock(); }), nullptr));
+        runAfter(2.5f, [this] { createBlock(); });
     }
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { setup(); }),
-                                       nullptr));
+    runAfter(1.0f, [this] { setup(); });
 }
 
 void FirstGameLayer::setup() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
-        GameManager::getInstance()->endIgnoringInteractionEvents();
-    }), nullptr));
+    runAfter(0.5f, [] { GameManager::getInstance()->endIgnoringInteractionEvents(); });
     started = true;
     finished = false;
 }
@@ -385,8 +380,7 @@ void FirstGameLayer::fall() {
     }
 
     removedCells.clear();
-    runAction(engine::Sequence::create(engine::DelayTime::create(lastDuration + 0.2f),
-                                       engine::CallFunc::create([this] { remove(); }), nullptr));
+    runAfter(lastDuration + 0.2f, [this] { remove(); });
 }
 
 void FirstGameLayer::restart() {
@@ -400,17 +394,16 @@ void FirstGameLayer::restart() {
     }
     // Back in place behind the black, before the new board is dealt.
     engine::Vector<engine::ImageView*> fallen = cells;
-    runAction(engine::Sequence::create(engine::DelayTime::create(3.0f), engine::CallFunc::create([fallen, heights] {
+    runAfter(3.0f, [fallen, heights] {
         for (size_t i = 0; i < fallen.size(); ++i) fallen.at(i)->setPositionY(heights[i]);
-    }), nullptr));
+    });
     if (engine::Widget* black = opening.black)
         black->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f), darkenMiniGame(), nullptr));
-    runAction(engine::Sequence::create(engine::DelayTime::create(3.0f), engine::CallFunc::create([this] { shuffle(); }),
-                                       nullptr));
-    runAction(engine::Sequence::create(engine::DelayTime::create(5.0f), engine::CallFunc::create([this] {
+    runAfter(3.0f, [this] { shuffle(); });
+    runAfter(5.0f, [this] {
         GameManager::getInstance()->endIgnoringInteractionEvents();
         createBlock();
-    }), nullptr));
+    });
 }
 
 void FirstGameLayer::showParticle(const engine::Vec2& point) { showMiniGameStars(this, point); }
@@ -422,22 +415,13 @@ void FirstGameLayer::clearAnimation() {
     ProgressManager::getInstance()->complateCondition(CLEARED_CONDITION);
     unscheduleUpdate();
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CLAP, 1.0f, CLAP_DELAY);
-    auto finish = engine::CallFunc::create([this] {
+    showMiniGameClear(this, clear, 1.0f, [this] {
         GameManager::getInstance()->endIgnoringInteractionEvents();
         close();
     });
-    if (clear)
-        clear->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::FadeIn::create(1.0f),
-                                                  engine::DelayTime::create(4.0f), finish, nullptr));
-    else
-        runAction(engine::Sequence::create(engine::DelayTime::create(6.0f), finish, nullptr));
 }
 
-void FirstGameLayer::close() {
-    GameManager::getInstance()->createTouchBlockLayer(CLOSE_BLOCK);
-    GameManager::getInstance()->endIgnoringInteractionEvents();
-    if (PlayScreen* screen = PlayScreen::running("FirstGameLayer::close")) screen->removeObjectLayer();
-}
+void FirstGameLayer::close() { closeMiniGame(CLOSE_BLOCK, "FirstGameLayer::close"); }
 
 // ---- physics and scrolling (the field has none)
 

@@ -4,13 +4,12 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/GameManager.h"
 #include "Platform/NativeLauncher.h"
 #include "engine/Actions.h"
-#include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
@@ -18,11 +17,8 @@ GameAdLayer* GameAdLayer::create() { return engine::createAutoreleased<GameAdLay
 
 bool GameAdLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    engine::Node* root = engine::SceneFile::load(Constants::GameAdLayer::NAME);
-    if (!root) {
-        engine::log("GameAdLayer: \"%s\" could not be loaded; the overlay is empty", Constants::GameAdLayer::NAME);
-        return true;
-    }
+    engine::Node* root = SceneFiles::load(this, Constants::GameAdLayer::NAME);
+    if (!root) return true;
     addChild(root);
     auto* display = ChildLookup::byName<engine::Widget>(root, Constants::GameAdLayer::DISPLYA, "GameAdLayer");
     if (!display) return true;

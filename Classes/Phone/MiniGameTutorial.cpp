@@ -3,14 +3,15 @@
 #include "Common/BaseLayer.h"
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
+#include "Common/PlayScreen.h"
+#include "Common/RunAfter.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
 #include "engine/Actions.h"
-#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
-#include "engine/SceneFile.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
@@ -26,6 +27,8 @@ constexpr float STARS_SCALE = 0.5f;
 constexpr int STARS_Z = 100;
 constexpr float STARS_LIFE = 2.0f;
 constexpr float SCENE_FADE = 0.2f;
+constexpr float CLEAR_WAIT = 1.0f;
+constexpr float CLEAR_SHOWN = 4.0f;
 
 void fadeOut(engine::Node* node, float seconds) {
     if (node) node->runAction(engine::FadeOut::create(seconds));
@@ -79,12 +82,12 @@ void MiniGameTutorial::startStep() {
 }
 
 void MiniGameTutorial::startAnimation() {
-    _game->runAction(engine::Sequence::create(engine::DelayTime::create(_startDelay), engine::CallFunc::create([this] {
+    _game->runAfter(_startDelay, [this] {
         tutorial();
         if (title) title->setVisible(false);
         if (!pages.empty()) pages.at(0)->runAction(engine::FadeTo::create(PAGE_FADE, 255));
         if (frame) frame->runAction(engine::FadeIn::create(PAGE_FADE));
-    }), nullptr));
+    });
 }
 
 void MiniGameTutorial::tutorial() {
@@ -120,15 +123,28 @@ void showMiniGameStars(engine::Node* game, const engine::Vec2& point) {
 }
 
 engine::Node* loadMiniGameScene(engine::Node* game, const char* fileName) {
-    engine::Node* root = engine::SceneFile::load(fileName);
-    if (!root) {
-        engine::log("%s: %s could not be loaded; the game has nothing to show", game->getTypeName().c_str(), fileName);
-        return nullptr;
-    }
+    engine::Node* root = SceneFiles::load(game, fileName);
+    if (!root) return nullptr;
     game->addChild(root);
     root->setOpacity(0);
     root->runAction(engine::FadeIn::create(SCENE_FADE));
     return root;
+}
+
+void showMiniGameClear(engine::Node* game, engine::Node* clear, float fadeSeconds, const std::function<void()>& then) {
+    if (clear)
+        clear->runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_WAIT),
+                                                  engine::FadeIn::create(fadeSeconds),
+                                                  engine::DelayTime::create(CLEAR_SHOWN), engine::CallFunc::create(then),
+                                                  nullptr));
+    else
+        RunAfter::on(game, CLEAR_WAIT + fadeSeconds + CLEAR_SHOWN, then);
+}
+
+void closeMiniGame(float blockSeconds, const char* caller) {
+    GameManager::getInstance()->createTouchBlockLayer(blockSeconds);
+    GameManager::getInstance()->endIgnoringInteractionEvents();
+    if (PlayScreen* screen = PlayScreen::running(caller)) screen->removeObjectLayer();
 }
 
 engine::Sequence* darkenMiniGame(engine::FiniteTimeAction* then) {

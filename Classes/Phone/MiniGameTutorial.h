@@ -67,3 +67,11 @@ engine::Sequence* darkenMiniGame(engine::FiniteTimeAction* then = nullptr);
 // Stars from "star.plist" at `point`, half size, above the game's children; they
 // go 2 s later.
 void showMiniGameStars(engine::Node* game, const engine::Vec2& point);
+
+// The clear's panel: 1 s, a fade in over `fadeSeconds`, 4 s shown, then `then`;
+// without the panel, the same time on the game.
+void showMiniGameClear(engine::Node* game, engine::Node* clear, float fadeSeconds, const std::function<void()>& then);
+
+// The game's close: a touch block of `blockSeconds`, input back, and the host view
+// popped (`caller` names it in the log when no play screen runs).
+void closeMiniGame(float blockSeconds, const char* caller);

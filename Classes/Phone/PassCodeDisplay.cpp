@@ -4,14 +4,14 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/RunAfter.h"
+#include "Common/SceneFiles.h"
 #include "Manager/GameManager.h"
 #include "Manager/ProgressManager.h"
 #include "Phone/AlartLabel.h"
 #include "Room/ObjectLayer.h"
 #include "engine/Actions.h"
 #include "engine/EventDispatcher.h"
-#include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
@@ -45,11 +45,10 @@ PassCodeDisplay* PassCodeDisplay::create() { return engine::createAutoreleased<P
 
 bool PassCodeDisplay::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    root = engine::SceneFile::load(LAYER_NAME);
+    root = SceneFiles::load(this, LAYER_NAME);
     if (!root) {
         // The phone stays usable: an empty lock that nothing can solve is worse
         // than none, so it takes no touch either.
-        engine::log("PassCodeDisplay: \"%s\" could not be loaded; the lock is empty", LAYER_NAME);
         root = engine::Node::create();
         if (engine::EventListenerTouchOneByOne* listener = getListener()) listener->setEnabled(false);
     }
@@ -194,9 +193,7 @@ void PassCodeDisplay::showErrorMessage() {
     if (!label) return;
     label->setString(errorMessage());
     AlartLabel::blink(label);
-    label->runAction(engine::Sequence::create(engine::DelayTime::create(ERROR_TEXT_SECONDS),
-                                              engine::CallFunc::create([this] { label->setString(defaultMessage()); }),
-                                              nullptr));
+    RunAfter::on(label, ERROR_TEXT_SECONDS, [this] { label->setString(defaultMessage()); });
 }
 
 void PassCodeDisplay::close() { root->runAction(engine::FadeOut::create(CLOSE_FADE)); }

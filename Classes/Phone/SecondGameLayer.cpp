@@ -10,7 +10,6 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
-#include "Common/PlayScreen.h"
 #include "Common/Condition.h"
 #include "engine/Actions.h"
 #include "engine/ImageView.h"
@@ -45,10 +44,6 @@ constexpr float CLEAR_BLOCK = 9.5f;
 constexpr int BLACK_Z = 100;
 constexpr int OBJECTS_TAKEN_AT_A_STAGE = 10;
 constexpr int RANDOM_FALL_CHANCE = 2;  // in 100 taps
-
-engine::Sequence* after(float seconds, const std::function<void()>& step) {
-    return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(step), nullptr);
-}
 
 }  // namespace
 
@@ -130,10 +125,10 @@ void SecondGameLayer::setupObejct(engine::Node* widget, int category, int collis
 void SecondGameLayer::finishTutorial() {
     runAction(engine::FadeOut::create(0.5f));
     if (opening.frame) opening.frame->runAction(engine::FadeOut::create(1.0f));
-    runAction(after(1.2f, [this] {
+    runAfter(1.2f, [this] {
         setup();
         started = true;
-    }));
+    });
     pause(STAGE_BLOCK);
     if (engine::Widget* black = opening.black) {
         black->setTouchEnabled(false);
@@ -245,18 +240,18 @@ void SecondGameLayer::collision() {
 void SecondGameLayer::pause(float seconds) {
     GameManager::getInstance()->beginIgnoringInteractionEvents(seconds);
     ++pauses;
-    runAction(after(seconds, [this] { --pauses; }));
+    runAfter(seconds, [this] { --pauses; });
 }
 
 void SecondGameLayer::showParticle(const engine::Vec2& point) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::COLLISION, 0.7f);
-    runAction(after(0.1f, [this, point] { showMiniGameStars(this, point); }));
+    runAfter(0.1f, [this, point] { showMiniGameStars(this, point); });
 }
 
 void SecondGameLayer::changeLayer() {
     pause(STAGE_BLOCK);
     if (opening.black) opening.black->runAction(darkenMiniGame());
-    runAction(after(1.0f, [this] { switchStage(); }));
+    runAfter(1.0f, [this] { switchStage(); });
 }
 
 void SecondGameLayer::switchStage() {
@@ -306,16 +301,7 @@ void SecondGameLayer::clearAnimation() {
     ProgressManager::getInstance()->complateCondition(CLEARED_CONDITION);
     GameManager::getInstance()->createTouchBlockLayer(CLEAR_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CLAP, 1.0f);
-    auto finish = engine::CallFunc::create([this] { close(); });
-    if (clear)
-        clear->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::FadeIn::create(2.0f),
-                                                  engine::DelayTime::create(4.0f), finish, nullptr));
-    else
-        runAction(engine::Sequence::create(engine::DelayTime::create(7.0f), finish, nullptr));
+    showMiniGameClear(this, clear, 2.0f, [this] { close(); });
 }
 
-void SecondGameLayer::close() {
-    GameManager::getInstance()->createTouchBlockLayer(clearedBefore ? 0.2f : 1.0f);
-    GameManager::getInstance()->endIgnoringInteractionEvents();
-    if (PlayScreen* screen = PlayScreen::running("SecondGameLayer::close")) screen->removeObjectLayer();
-}
+void SecondGameLayer::close() { closeMiniGame(clearedBefore ? 0.2f : 1.0f, "SecondGameLayer::close"); }

@@ -5,6 +5,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
@@ -17,7 +18,6 @@
 #include "engine/ImageView.h"
 #include "engine/LoadingBar.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
@@ -83,11 +83,8 @@ void SmartPhoneLayer::setupIcons() {
 void SmartPhoneLayer::openGame(int game) { showNextLayer(GameLayer::createWithItemType(game)); }
 
 void SmartPhoneLayer::createStatusBar() {
-    statusBar = engine::SceneFile::load(STATUS_BAR);
-    if (!statusBar) {
-        engine::log("SmartPhoneLayer: \"%s\" could not be loaded; the phone has no status bar", STATUS_BAR);
-        statusBar = engine::Node::create();
-    }
+    statusBar = SceneFiles::load(this, STATUS_BAR);
+    if (!statusBar) statusBar = engine::Node::create();  // placed and faded in all the same, empty
     statusBar->setPositionY(VIEW_HEIGHT - STATUS_BAR_HEIGHT);
     statusBar->setOpacity(0);
     statusBar->runAction(engine::FadeIn::create(STATUS_BAR_FADE));

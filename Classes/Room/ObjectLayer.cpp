@@ -6,6 +6,7 @@
 #include "Common/FrameLayer.h"
 #include "Common/Item.h"
 #include "Common/PlayScreen.h"
+#include "Common/SceneFiles.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
@@ -17,7 +18,6 @@
 #include "engine/ImageView.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace {
@@ -109,7 +109,7 @@ engine::Widget* ObjectLayer::pointAt(int index) const {
 }
 
 engine::Node* ObjectLayer::loadSceneFile(const std::string& fileName) {
-    engine::Node* root = engine::SceneFile::load(fileName);
+    engine::Node* root = SceneFiles::load(this, fileName);
     if (root) addChild(root);
     return root;
 }
@@ -293,10 +293,7 @@ void ObjectLayer::runActions(float delay, bool hideAtEnd) {
     const float total = ACTION_INTERVAL * static_cast<float>(steps.size()) + delay + ACTION_FADE + delay;
     GameManager::getInstance()->beginIgnoringInteractionEvents(total);
     const uint8_t target = hideAtEnd ? 0 : 255;
-    runAction(engine::Sequence::create(engine::DelayTime::create(total - ACTION_FADE),
-                                       engine::CallFunc::create([steps, target] {
-                                           for (engine::Node* step : steps)
-                                               step->runAction(engine::FadeTo::create(ACTION_FADE, target));
-                                       }),
-                                       nullptr));
+    runAfter(total - ACTION_FADE, [steps, target] {
+        for (engine::Node* step : steps) step->runAction(engine::FadeTo::create(ACTION_FADE, target));
+    });
 }

@@ -1,5 +1,6 @@
 #include "Scene/Bank.h"
 
+#include "Common/RunAfter.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
@@ -40,10 +41,10 @@ void Bank::breakBank() {
     ItemManager::addItem(COIN);
 
     // It turns into the coin while dark.
-    runAction(engine::Sequence::create(engine::DelayTime::create(BREAK_SECONDS), engine::CallFunc::create([this] {
-                                           loadTexture(ItemManager::getItemFileName(COIN));
-                                           _itemType = COIN;
-                                       })));
+    RunAfter::on(this, BREAK_SECONDS, [this] {
+        loadTexture(ItemManager::getItemFileName(COIN));
+        _itemType = COIN;
+    });
     runAction(engine::Sequence::create(engine::TintTo::create(TINT_SECONDS, 0, 0, 0),
                                        engine::DelayTime::create(TINT_SECONDS),
                                        engine::TintTo::create(TINT_SECONDS, 255, 255, 255)));

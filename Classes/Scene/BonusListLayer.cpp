@@ -5,6 +5,8 @@
 #include "Common/Condition.h"
 #include "Common/CsvData.h"
 #include "Common/Item.h"
+#include "Common/RunAfter.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/CsvConstants.h"
 #include "Manager/CsvManager.h"
@@ -15,10 +17,8 @@
 #include "Manager/SoundManager.h"
 #include "Common/PlayScreen.h"
 #include "Scene/ItemViewLayer.h"
-#include "engine/Actions.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace {
@@ -35,7 +35,7 @@ BonusListLayer* BonusListLayer::create() { return engine::createAutoreleased<Bon
 
 bool BonusListLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    engine::Node* root = engine::SceneFile::load(Constants::BonusListLayer::NAME);
+    engine::Node* root = SceneFiles::load(this, Constants::BonusListLayer::NAME);
     engine::Widget* layer = ChildLookup::byName<engine::Widget>(root, Constants::BonusListLayer::LAYER, OWNER);
     _label = ChildLookup::byName<engine::ImageView>(layer, Constants::BonusListLayer::LABEL, OWNER);
     if (_label) _label->loadTexture(Constants::BonusListLayer::NUMBER(getGingerCount()));
@@ -101,9 +101,5 @@ void BonusListLayer::leadToClearScene() {
     engine::Node* current = SceneManager::getInstance()->getCurrentScene();
     if (PlayScreen* scene = PlayScreen::running()) scene->save();
     if (!current) return;
-    current->runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_SCENE_DELAY),
-                                                engine::CallFunc::create([] {
-                                                    SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR);
-                                                }),
-                                                nullptr));
+    RunAfter::on(current, CLEAR_SCENE_DELAY, [] { SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR); });
 }

@@ -3,6 +3,8 @@
 #include "Common/ChildLookup.h"
 #include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
+#include "Common/RunAfter.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
@@ -18,7 +20,6 @@
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
@@ -38,11 +39,6 @@ void setPanelTexts(engine::Text* label, engine::Button* title, engine::Button* r
     if (label) label->setString(labelText);
     if (title) title->setTitleText(titleText);
     if (review) review->setTitleText(reviewText);
-}
-
-// A sequence: wait, then `step`.
-engine::Action* after(float seconds, const std::function<void()>& step) {
-    return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(step), nullptr);
 }
 
 }  // namespace
@@ -66,18 +62,15 @@ bool ClearScene::init() {
     progress->resetGingerBread();
     CsvManager::getInstance()->saveAll();
 
-    runAction(after(MUSIC_DELAY, [] {
+    RunAfter::on(this, MUSIC_DELAY, [] {
         SoundManager::getInstance()->play(SoundManager::fileName::BGM_STAGE_CLEAR, SoundManager::BGM_CLEAR_VOLUME);
-    }));
+    });
     return true;
 }
 
 void ClearScene::createButtons() {
-    _root = engine::SceneFile::load(Constants::ClearScene::NAME);
-    if (!_root) {
-        engine::log("ClearScene: %s could not be loaded; the clear scene shows nothing", Constants::ClearScene::NAME);
-        return;
-    }
+    _root = SceneFiles::load(this, Constants::ClearScene::NAME);
+    if (!_root) return;
     addChild(_root);
 
     _background = childOf<engine::Widget>(_root, Constants::ClearScene::BACKGROUND);
@@ -95,7 +88,7 @@ void ClearScene::createButtons() {
     setWidgetEvent(_reviewButton, [this] {
         setTouchable(_reviewButton, false);
         NativeLauncher::jumpUrl(NativeLauncher::Url::MIVO);
-        runAction(after(REVIEW_WAIT, [this] { sceneTransition(); }));
+        RunAfter::on(this, REVIEW_WAIT, [this] { sceneTransition(); });
     });
     setWidgetEvent(_text, [this] {
         if (DataManager::getInstance()->isReview())
@@ -122,7 +115,7 @@ void ClearScene::runAnimation() {
         if (_text)
             _text->runAction(engine::Sequence::create(engine::DelayTime::create(TEXT_DELAY),
                                                       engine::FadeIn::create(TEXT_FADE_SECONDS), nullptr));
-        runAction(after(TEXT_TOUCH_DELAY, [this] { setTouchable(_text, true); }));
+        RunAfter::on(this, TEXT_TOUCH_DELAY, [this] { setTouchable(_text, true); });
     };
     auto* zoom = engine::Sequence::create(engine::DelayTime::create(ZOOM_DELAY),
                                           _background ? static_cast<engine::FiniteTimeAction*>(engine::ScaleTo::create(
@@ -213,7 +206,7 @@ void ClearScene::showNextLayer() {
     };
     const uint8_t opacity = _perfect && reviewed ? 0 : 255;
     if (!_panel) {
-        runAction(after(FADE_SECONDS + 1.0f, closing));
+        RunAfter::on(this, FADE_SECONDS + 1.0f, closing);
         return;
     }
     _panel->runAction(engine::Sequence::create(engine::FadeTo::create(FADE_SECONDS, opacity),
@@ -223,12 +216,12 @@ void ClearScene::showNextLayer() {
 
 void ClearScene::showFrameLayer() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(MESSAGE_DELAY);
-    runAction(after(MESSAGE_DELAY, [this] {
+    RunAfter::on(this, MESSAGE_DELAY, [this] {
         const char* message = Vantor::isJapaneseDevice() ? MessageConstants::FrameLayer::GINGER : MessageConstants::FrameLayer::EN_GINGER;
         FrameLayer::createWithText(FrameLayer::OK_BUTTON, message, FrameLayer::fileName::WARNING);
         setTouchable(_reviewButton, true);
         setTouchable(_titleButton, true);
-    }));
+    });
 }
 
 void ClearScene::sceneTransition() {

@@ -1,12 +1,12 @@
 #include "Scene/CreditScene.h"
 
 #include "Common/ChildLookup.h"
+#include "Common/RunAfter.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Manager/SceneManager.h"
 #include "Platform/NativeLauncher.h"
-#include "engine/Actions.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 CreditScene* CreditScene::create() { return engine::createAutoreleased<CreditScene>(); }
@@ -20,19 +20,14 @@ bool CreditScene::init() {
 }
 
 void CreditScene::createButtons() {
-    engine::Node* root = engine::SceneFile::load(Constants::CreditScene::NAME);
-    if (!root) {
-        engine::log("CreditScene: %s could not be loaded; the credits show nothing", Constants::CreditScene::NAME);
-        return;
-    }
+    engine::Node* root = SceneFiles::load(this, Constants::CreditScene::NAME);
+    if (!root) return;
     addChild(root);
     _sentence = ChildLookup::byName<engine::Widget>(root, Constants::CreditScene::SENTENCE, "CreditScene");
     if (!_sentence) return;
 
     engine::Widget* sentence = _sentence;
-    sentence->runAction(engine::Sequence::create(engine::DelayTime::create(TOUCH_DELAY), engine::CallFunc::create([sentence] {
-        sentence->setTouchEnabled(true);
-    }), nullptr));
+    RunAfter::on(sentence, TOUCH_DELAY, [sentence] { sentence->setTouchEnabled(true); });
     setWidgetEvent(sentence, [sentence] {
         // One fade only: the text takes no second tap while the title comes in.
         sentence->setTouchEnabled(false);

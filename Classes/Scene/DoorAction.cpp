@@ -3,13 +3,10 @@
 #include "Common/ChildLookup.h"
 #include "Common/PlayScreen.h"
 #include "Constants/ObjectConstants.h"
-#include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "engine/Actions.h"
-#include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
@@ -21,18 +18,7 @@ constexpr const char* OWNER = "DoorAction";
 DoorAction* DoorAction::create() { return engine::createAutoreleased<DoorAction>(); }
 
 bool DoorAction::init() {
-    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    _root = engine::SceneFile::load(LAYER_NAME);
-    if (!_root) {
-        // The scene still runs its time, so the input block it lays is lifted.
-        engine::log("DoorAction: %s could not be loaded; the scene shows nothing", LAYER_NAME);
-        _root = engine::Node::create();
-    }
-    addChild(_root);
-    _root->setOpacity(0);
-    _root->runAction(engine::FadeIn::create(FADE_SECONDS));
-
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    if (!initCutScene(LAYER_NAME)) return false;
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::F1, 1.0f, CAR_DELAY);
 
     const bool cleared = ProgressManager::isCleared();
@@ -50,8 +36,5 @@ bool DoorAction::init() {
 
 void DoorAction::close() {
     if (PlayScreen* screen = PlayScreen::running()) screen->loadObjectLayers();
-    _root->runAction(engine::Sequence::create(engine::FadeOut::create(FADE_SECONDS), engine::CallFunc::create([this] {
-        GameManager::getInstance()->endIgnoringInteractionEvents();
-        removeFromParent();
-    }), nullptr));
+    leave(0.0f, nullptr);
 }

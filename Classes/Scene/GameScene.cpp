@@ -4,6 +4,8 @@
 #include "Common/Condition.h"
 #include "Common/FrameLayer.h"
 #include "Common/Interface.h"
+#include "Common/RunAfter.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/CsvManager.h"
@@ -22,11 +24,9 @@
 #include "Scene/ItemListLayer.h"
 #include "Scene/RedRemocon.h"
 #include "Scene/TutorialLayer.h"
-#include "engine/Actions.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace {
@@ -71,12 +71,8 @@ bool GameScene::init() {
     _touchCount = data->getTouchCount();
     _playTime = static_cast<float>(data->getTime());
 
-    engine::Node* root = engine::SceneFile::load(Constants::GameScene::NAME);
-    if (root)
-        addChild(root);
-    else
-        engine::log("GameScene: %s could not be loaded; the play screen has no header, footer or views",
-                    Constants::GameScene::NAME);
+    engine::Node* root = SceneFiles::load(this, Constants::GameScene::NAME);
+    if (root) addChild(root);
 
     _footer = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::FOOTER, OWNER);
     _header = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::HEADER, OWNER);
@@ -108,8 +104,7 @@ bool GameScene::init() {
     setTouchEvent();
     scheduleUpdate();
 
-    runAction(engine::Sequence::create(engine::DelayTime::create(START_DELAY),
-                                       engine::CallFunc::create([this] { startStep(); }), nullptr));
+    RunAfter::on(this, START_DELAY, [this] { startStep(); });
     CsvManager::getInstance()->saveAll();
     return true;
 }
@@ -318,8 +313,8 @@ void GameScene::setVisibleAds(bool header, bool footer) {
 }
 
 void GameScene::showFrameLayer(const std::string& text, const std::function<void()>& action) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(FRAME_LAYER_DELAY), engine::CallFunc::create([text, action] {
+    RunAfter::on(this, FRAME_LAYER_DELAY, [text, action] {
         FrameLayer* box = FrameLayer::createWithText(FrameLayer::OK_BUTTON, text, FrameLayer::fileName::HINT);
         if (box) box->setTouchEvent(action);
-    }), nullptr));
+    });
 }

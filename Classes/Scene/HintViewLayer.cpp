@@ -4,6 +4,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/DeviceLanguage.h"
 #include "Common/Hint.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/CsvConstants.h"
 #include "Manager/CsvManager.h"
@@ -15,7 +16,6 @@
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 
@@ -51,11 +51,8 @@ bool HintViewLayer::init(Hint* hint) {
     settings->saveHintCount(settings->getHintCount() + 1);
     SoundManager::getInstance()->resumptionMusci();
 
-    _root = engine::SceneFile::load(Names::NAME);
-    if (!_root) {
-        engine::log("%s: the hint card cannot be shown", Names::NAME);
-        return false;
-    }
+    _root = SceneFiles::load(this, Names::NAME);
+    if (!_root) return false;
     _root->setOpacity(0);
     _root->runAction(engine::FadeIn::create(ROOT_FADE_SECONDS));
     addChild(_root);
@@ -86,9 +83,7 @@ bool HintViewLayer::init(Hint* hint) {
         if (!japanese && fixed) _text->setString(fixed);
     }
 
-    runAction(engine::Sequence::create(engine::DelayTime::create(FADE_SECONDS),
-                                       engine::CallFunc::create([] { AdManager::getInstance()->hideNativeMovie(); }),
-                                       nullptr));
+    runAfter(FADE_SECONDS, [] { AdManager::getInstance()->hideNativeMovie(); });
     if (_closeButton) setWidgetEvent(_closeButton, [this] { close(); });
     return true;
 }

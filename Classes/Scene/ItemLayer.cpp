@@ -1,5 +1,6 @@
 #include "Scene/ItemLayer.h"
 
+#include "Common/RunAfter.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
@@ -30,13 +31,11 @@ void ItemLayer::changeTexture(const std::string& picture, std::function<void()> 
     runAction(engine::Sequence::create(engine::FadeOut::create(FADE_SECONDS),
                                        engine::CallFunc::create([this, picture] { loadTexture(picture); }),
                                        engine::FadeIn::create(FADE_SECONDS)));
-    runAction(engine::Sequence::create(engine::DelayTime::create(2 * FADE_SECONDS),
-                                       engine::CallFunc::create([callback = std::move(callback)] {
-                                           if (callback) callback();
-                                           SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE,
-                                                                                    1.0f);
-                                           GameManager::getInstance()->endIgnoringInteractionEvents();
-                                       })));
+    RunAfter::on(this, 2 * FADE_SECONDS, [callback = std::move(callback)] {
+        if (callback) callback();
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
+        GameManager::getInstance()->endIgnoringInteractionEvents();
+    });
 }
 
 void ItemLayer::setRootNode(engine::Node* node) {

@@ -5,6 +5,8 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/CsvData.h"
+#include "Common/RunAfter.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
@@ -13,11 +15,9 @@
 #include "Manager/SoundManager.h"
 #include "Scene/ItemViewLayer.h"
 #include "Scene/MenuLayer.h"
-#include "engine/Actions.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ ItemListLayer* ItemListLayer::create() { return engine::createAutoreleased<ItemL
 bool ItemListLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
 
-    engine::Node* root = engine::SceneFile::load(Constants::ItemListLayer::NAME);
+    engine::Node* root = SceneFiles::load(this, Constants::ItemListLayer::NAME);
     auto* itemList = lookUp<engine::ImageView>(root, Constants::ItemListLayer::ITEMLIST);
     if (itemList) setContentSize(itemList->getContentSize());
     if (root) addChild(root);
@@ -161,11 +161,10 @@ void ItemListLayer::showButton(int slot) {
         // Swap the open view for the selected item's own.
         game->createTouchBlockLayer(SWAP_BLOCK_SECONDS);
         last->close();
-        runAction(engine::Sequence::create(engine::DelayTime::create(SWAP_DELAY_SECONDS),
-                                           engine::CallFunc::create([this, button] {
-                                               _currentItemType = button->getTag();
-                                               if (_currentItemType != 0) showItemViewLayer(_currentItemType);
-                                           })));
+        runAfter(SWAP_DELAY_SECONDS, [this, button] {
+            _currentItemType = button->getTag();
+            if (_currentItemType != 0) showItemViewLayer(_currentItemType);
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/Item.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
@@ -19,7 +20,6 @@
 #include "engine/Director.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ bool ItemViewLayer::initWithItemType(int type) {
     setPosition(0, 0);
     setContentSize(engine::Size(window.width, window.height - HEADER_HEIGHT));
 
-    engine::Node* root = engine::SceneFile::load(Constants::ItemViewLayer::NAME);
+    engine::Node* root = SceneFiles::load(this, Constants::ItemViewLayer::NAME);
     _layer = ChildLookup::byName<engine::ImageView>(root, Constants::ItemViewLayer::LAYER, OWNER);
     if (!_layer) {
         // The item still shows, on a bare panel in the middle of the view.
@@ -90,9 +90,7 @@ bool ItemViewLayer::initWithItemType(int type) {
     _layer->runAction(engine::Sequence::create(engine::ScaleTo::create(POP_SECONDS, 1.05f),
                                                engine::ScaleTo::create(POP_SECONDS, 1.0f)));
 
-    runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_SECONDS), engine::CallFunc::create([] {
-                                           AdManager::getInstance()->hideAllPanelView();
-                                       })));
+    runAfter(CLOSE_SECONDS, [] { AdManager::getInstance()->hideAllPanelView(); });
     if (closeButton) setWidgetEvent(closeButton, [this] { close(); });
     addChild(root);
     return true;

@@ -1,6 +1,8 @@
 #include "Scene/MemoLayer.h"
 
 #include "Common/ChildLookup.h"
+#include "Common/RunAfter.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
@@ -11,7 +13,6 @@
 #include "engine/Actions.h"
 #include "engine/DrawNode.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Text.h"
 #include "engine/Touch.h"
 
@@ -61,7 +62,7 @@ MemoLayer::~MemoLayer() {
 
 bool MemoLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    _root = engine::SceneFile::load(FILE_NAME);
+    _root = SceneFiles::load(this, FILE_NAME);
     if (!_root) return false;
 
     _panel = child(_root, Name::OBJ);
@@ -219,9 +220,7 @@ void MemoLayer::removeAll() {
     if (_clearButton) {
         engine::Widget* button = _clearButton;
         button->setTouchEnabled(false);
-        button->runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_LOCK_SECONDS),
-                                                   engine::CallFunc::create([button] { button->setTouchEnabled(true); }),
-                                                   nullptr));
+        RunAfter::on(button, CLEAR_LOCK_SECONDS, [button] { button->setTouchEnabled(true); });
     }
     for (int stroke = 0; stroke < _strokeNumber; ++stroke) removeStroke(stroke);
     _strokeNumber = 0;
@@ -251,8 +250,7 @@ void MemoLayer::editBoxEditingDidEnd(engine::TextField* box) {
         _textLabel->setString(box->getString());
     }
     if (_closingMark) _closingMark->setVisible(false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(RESUME_DRAWING_SECONDS),
-                                       engine::CallFunc::create([this] { _drawingSuspended = false; }), nullptr));
+    runAfter(RESUME_DRAWING_SECONDS, [this] { _drawingSuspended = false; });
     if (_textLabel) _textLabel->setScale(height > TEXT_FIT_HEIGHT ? TEXT_FIT_HEIGHT / height : 1.0f);
 }
 

@@ -5,6 +5,7 @@
 #include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
 #include "Common/ChildLookup.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/GameManager.h"
@@ -19,7 +20,6 @@
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 
 namespace Names = Constants::MenuLayer;
 
@@ -57,12 +57,9 @@ MenuLayer::~MenuLayer() {
 bool MenuLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
 
-    _root = engine::SceneFile::load(Names::NAME);
+    _root = SceneFiles::load(this, Names::NAME);
     // A veil that takes every touch must never stand without its close button.
-    if (!_root) {
-        engine::log("%s: the menu cannot be shown", Names::NAME);
-        return false;
-    }
+    if (!_root) return false;
     addChild(_root);
     _close = button(Names::CLOSE);
     if (!_close) {
@@ -112,9 +109,7 @@ void MenuLayer::setupButtons() {
     setWidgetEvent(_close, [this] {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, NO_BTN_VOLUME);
         close();
-        runAction(engine::Sequence::create(engine::DelayTime::create(MOVIE_HIDE_DELAY),
-                                           engine::CallFunc::create([] { AdManager::getInstance()->hideNativeMovie(); }),
-                                           nullptr));
+        runAfter(MOVIE_HIDE_DELAY, [] { AdManager::getInstance()->hideNativeMovie(); });
     });
     setWidgetEvent(_back, [this] {
         _back->setTouchEnabled(false);
@@ -201,9 +196,8 @@ void MenuLayer::close() {
 }
 
 void MenuLayer::showTutorialLayer() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(TUTORIAL_DELAY), engine::CallFunc::create([this] {
-                                           GameManager::getInstance()->showTutorialLayer();
-                                           close();
-                                       }),
-                                       nullptr));
+    runAfter(TUTORIAL_DELAY, [this] {
+        GameManager::getInstance()->showTutorialLayer();
+        close();
+    });
 }

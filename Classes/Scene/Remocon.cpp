@@ -3,12 +3,13 @@
 #include "Common/BaseLayer.h"
 #include "Common/ChildLookup.h"
 #include "Common/PlayScreen.h"
+#include "Common/RunAfter.h"
+#include "Common/SceneFiles.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
@@ -25,9 +26,8 @@ void showBattery(engine::Node* node, bool shown) {
 
 bool Remocon::initRemocon(int type, const char* layerName) {
     if (!ItemLayer::init()) return false;
-    engine::Node* root = engine::SceneFile::load(layerName);
+    engine::Node* root = SceneFiles::load(this, layerName);
     if (root) addChild(root);
-    else engine::log("Remocon: %s could not be loaded; item %d shows its picture only", layerName, type);
     _itemType = type;
     loadTexture(ItemManager::getItemFileName(type));
 
@@ -82,7 +82,7 @@ void Remocon::fadeInLastBattery() {
 }
 
 void Remocon::startCutScene(float delay, BaseLayer* (*make)(), bool closeFirst) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([make, closeFirst] {
+    RunAfter::on(this, delay, [make, closeFirst] {
         PlayScreen* screen = PlayScreen::running();
         engine::Widget* container = screen ? screen->getLayer() : nullptr;
         if (closeFirst) ItemManager::closeItemViewLayer();
@@ -93,5 +93,5 @@ void Remocon::startCutScene(float delay, BaseLayer* (*make)(), bool closeFirst) 
             container->addChild(scene);
         }
         if (!closeFirst) ItemManager::closeItemViewLayer();
-    }), nullptr));
+    });
 }

@@ -6,6 +6,7 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
@@ -15,7 +16,6 @@
 #include "engine/Button.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
-#include "engine/SceneFile.h"
 #include "engine/Text.h"
 
 namespace {
@@ -51,11 +51,8 @@ ResultLayer* ResultLayer::create() { return engine::createAutoreleased<ResultLay
 
 bool ResultLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    _root = engine::SceneFile::load(LAYER_NAME);
-    if (!_root) {
-        engine::log("ResultLayer: %s could not be loaded; the board shows nothing", LAYER_NAME);
-        return true;
-    }
+    _root = SceneFiles::load(this, LAYER_NAME);
+    if (!_root) return true;
     addChild(_root);
     _root->setOpacity(0);
     _timeValue = ChildLookup::byName<engine::Text>(_root, TIME_COUNT, OWNER);
@@ -123,16 +120,12 @@ void ResultLayer::reveal(engine::Text* value, const std::string& text) {
 
 void ResultLayer::showParticle(const engine::Vec2& point) {
     engine::ParticleSystem* stars = engine::ParticleSystem::create(Constants::Particle::STAR);
-    if (!stars) {
-        engine::log("ResultLayer: %s could not be loaded; no stars", Constants::Particle::STAR);
-        return;
-    }
+    if (!stars) return;  // logged by the loader
     stars->resetSystem();
     stars->setPosition(point);
     stars->setScale(0.5f);
     addChild(stars, 100);
-    runAction(engine::Sequence::create(engine::DelayTime::create(2.0f),
-                                       engine::CallFunc::create([stars] { stars->removeFromParent(); }), nullptr));
+    runAfter(2.0f, [stars] { stars->removeFromParent(); });
 }
 
 void ResultLayer::close() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/ChildLookup.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Manager/DataManager.h"
 #include "Manager/SoundManager.h"
@@ -10,7 +11,6 @@
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 
@@ -33,7 +33,7 @@ SettingLayer::~SettingLayer() { AdManager::getInstance()->showPanelView(); }
 
 bool SettingLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    _root = engine::SceneFile::load(Names::NAME);
+    _root = SceneFiles::load(this, Names::NAME);
     if (!_root) return false;
     addChild(_root);
     _root->setOpacity(0);
@@ -47,9 +47,7 @@ bool SettingLayer::init() {
     if (_closeButton) setWidgetEvent(_closeButton, [this] { closeLayer(); });
     setupSlider();
     scheduleUpdate();
-    runAction(engine::Sequence::create(engine::DelayTime::create(HIDE_MOVIE_DELAY),
-                                       engine::CallFunc::create([] { AdManager::getInstance()->hideNativeMovie(); }),
-                                       nullptr));
+    runAfter(HIDE_MOVIE_DELAY, [] { AdManager::getInstance()->hideNativeMovie(); });
     return true;
 }
 

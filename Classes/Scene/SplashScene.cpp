@@ -1,12 +1,11 @@
 #include "Scene/SplashScene.h"
 
 #include "Common/ChildLookup.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Manager/SceneManager.h"
 #include "Platform/NativeLauncher.h"
 #include "engine/Actions.h"
-#include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 SplashScene* SplashScene::create() { return engine::createAutoreleased<SplashScene>(); }
@@ -16,9 +15,8 @@ bool SplashScene::init() {
     NativeLauncher::hideFooterBanner();
     NativeLauncher::hideHeaderBanner();
 
-    engine::Node* root = engine::SceneFile::load(Constants::SplashScene::NAME);
+    engine::Node* root = SceneFiles::load(this, Constants::SplashScene::NAME);
     if (root) addChild(root);
-    else engine::log("SplashScene: %s could not be loaded; going on to the title", Constants::SplashScene::NAME);
     auto* splash = ChildLookup::byName<engine::Widget>(root, Constants::SplashScene::SPLASH, "SplashScene");
 
     // Without the picture the same timing still leads to the title.

@@ -4,7 +4,6 @@
 #include "Common/Common.h"
 #include "Common/PlayScreen.h"
 #include "Constants/ObjectConstants.h"
-#include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
@@ -12,7 +11,6 @@
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
-#include "engine/SceneFile.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
@@ -29,18 +27,7 @@ const engine::Vec2 SMOKE_AT(256, 380);
 SweaterAction* SweaterAction::create() { return engine::createAutoreleased<SweaterAction>(); }
 
 bool SweaterAction::init() {
-    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
-
-    _root = engine::SceneFile::load(LAYER_NAME);
-    if (!_root) {
-        // The scene still runs its time, so the input block it lays is lifted.
-        engine::log("SweaterAction: %s could not be loaded; the scene shows nothing", LAYER_NAME);
-        _root = engine::Node::create();
-    }
-    addChild(_root);
-    _root->setOpacity(0);
-    _root->runAction(engine::FadeIn::create(FADE_SECONDS));
+    if (!initCutScene(LAYER_NAME)) return false;
     _sweater = ChildLookup::widgetOrStandIn(_root, Name::SWEATER, OWNER);
     _action = ChildLookup::widgetOrStandIn(_root, Name::ACTION_, OWNER);
     _front = ChildLookup::widgetOrStandIn(_root, Name::FRONT, OWNER);
@@ -54,10 +41,10 @@ bool SweaterAction::init() {
                                                         engine::CallFunc::create([this] { flicker(); }), nullptr),
                                FLICKER_COUNT),
         nullptr));
-    runAction(engine::Sequence::create(engine::DelayTime::create(HIDE_DELAY), engine::CallFunc::create([this] {
+    runAfter(HIDE_DELAY, [this] {
         for (engine::Widget* frame : _frames) frame->setVisible(false);
         showTopView(false);
-    }), nullptr));
+    });
     _front->runAction(engine::Sequence::create(engine::DelayTime::create(HIDE_DELAY),
                                                engine::FadeOut::create(FADE_SECONDS), nullptr));
 
@@ -92,21 +79,18 @@ void SweaterAction::showTopView(bool shown) {
 }
 
 void SweaterAction::showParticle() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(SMOKE_DELAY), engine::CallFunc::create([this] {
+    runAfter(SMOKE_DELAY, [this] {
         engine::ParticleSystem* smoke = engine::ParticleSystem::create(SMOKE);
-        if (!smoke) {
-            engine::log("SweaterAction: %s could not be loaded; no smoke", SMOKE);
-            return;
-        }
+        if (!smoke) return;  // logged by the loader
         smoke->resetSystem();
         smoke->setPosition(SMOKE_AT);
         smoke->setScale(0.5f);
         _action->addChild(smoke, 100);
-    }), nullptr));
+    });
 }
 
 void SweaterAction::sweaterAction() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(SWEATER_DELAY), engine::CallFunc::create([this] {
+    runAfter(SWEATER_DELAY, [this] {
         _sweater->runAction(engine::Sequence::create(
             engine::DelayTime::create(1.0f), engine::FadeIn::create(FADE_SECONDS), engine::DelayTime::create(3.0f),
             engine::CallFunc::create([] { showTopView(true); }), nullptr));
@@ -118,18 +102,14 @@ void SweaterAction::sweaterAction() {
                                        5),
                 nullptr));
         close();
-    }), nullptr));
+    });
 }
 
 void SweaterAction::close() {
-    _root->runAction(engine::Sequence::create(
-        engine::DelayTime::create(CLOSE_DELAY), engine::FadeOut::create(FADE_SECONDS), engine::CallFunc::create([this] {
-            ItemManager::removeItem(ItemManager::BLUE_REMOTE);
-            ItemManager::addItem(ItemManager::RED_BATTERY);
-            ProgressManager::getInstance()->complateCondition(SWEATER_TAKEN);
-            if (PlayScreen* screen = PlayScreen::running()) screen->loadObjectLayers();
-            GameManager::getInstance()->endIgnoringInteractionEvents();
-            removeFromParent();
-        }),
-        nullptr));
+    leave(CLOSE_DELAY, [] {
+        ItemManager::removeItem(ItemManager::BLUE_REMOTE);
+        ItemManager::addItem(ItemManager::RED_BATTERY);
+        ProgressManager::getInstance()->complateCondition(SWEATER_TAKEN);
+        if (PlayScreen* screen = PlayScreen::running()) screen->loadObjectLayers();
+    });
 }

@@ -3,21 +3,19 @@
 // off with a puff of smoke, the sweater fades in and wobbles, and the player gets
 // battery 1026 for the blue remote. Input is ignored from start to end; the view
 // the player is looking at is hidden while the scene holds the screen.
-#include "Common/BaseLayer.h"
+#include "Scene/CutScene.h"
 #include "engine/Vector.h"
 
 namespace engine {
-class Node;
 class Widget;
 }  // namespace engine
 
-class SweaterAction : public BaseLayer {
+class SweaterAction : public CutScene {
 public:
     static constexpr const char* LAYER_NAME = "SweaterAction.csb";
     static constexpr const char* SMOKE = "SmokeWhite.plist";
     static constexpr int SWEATER_TAKEN = 2041;
 
-    static constexpr float FADE_SECONDS = 1.0f;
     static constexpr float FLICKER_DELAY = 1.0f;
     static constexpr float FLICKER_SECONDS = 0.05f;
     static constexpr int FLICKER_COUNT = 39;
@@ -35,8 +33,6 @@ public:
     void sweaterAction();
     void close();
 
-    engine::Node* getRoot() const { return _root; }
-
 private:
     void flicker();
     static void showTopView(bool shown);
@@ -44,7 +40,6 @@ private:
     engine::Widget* _front = nullptr;
     engine::Widget* _sweater = nullptr;
     engine::Widget* _action = nullptr;
-    engine::Node* _root = nullptr;
     int _frameCount = 0;
     engine::Vector<engine::Widget*> _frames;
 };

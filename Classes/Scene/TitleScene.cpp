@@ -7,6 +7,8 @@
 #include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
 #include "Common/LineAt.h"
+#include "Common/RunAfter.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
@@ -23,7 +25,6 @@
 #include "engine/Director.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 #include "engine/Settings.h"
 
 namespace {
@@ -51,11 +52,8 @@ bool TitleScene::init() {
 }
 
 void TitleScene::createButtons() {
-    engine::Node* root = engine::SceneFile::load(Constants::TitleScene::NAME);
-    if (!root) {
-        engine::log("TitleScene: %s could not be loaded; the title shows nothing", Constants::TitleScene::NAME);
-        return;
-    }
+    engine::Node* root = SceneFiles::load(this, Constants::TitleScene::NAME);
+    if (!root) return;
     addChild(root);
 
     _newGame = ChildLookup::byName<engine::Button>(root, Constants::TitleScene::NEW_GAME, OWNER);
@@ -83,9 +81,9 @@ void TitleScene::fadeImages() {
     showIf(_titleChange, ProgressManager::isCleared());
     setWidgetEvent(_fade, [this] { sceneTransition(SceneManager::GAME); });
 
-    runAction(engine::Sequence::create(engine::DelayTime::create(d), engine::CallFunc::create([] {
+    RunAfter::on(this, d, [] {
         SoundManager::getInstance()->play(SoundManager::fileName::BGM_TITLE, SoundManager::BGM_TITLE_VOLUME);
-    }), nullptr));
+    });
 
     auto popUp = [this] {
         if (DataManager::getInstance()->isShowLineAt()) return;
@@ -172,16 +170,14 @@ void TitleScene::fadeLabels() {
         _titleName->runAction(
             engine::Sequence::create(engine::DelayTime::create(d), engine::FadeIn::create(3.0f), nullptr));
     engine::Vector<engine::ImageView*> labels = _labels;
-    runAction(engine::Sequence::create(engine::DelayTime::create(2 * d + 3.0f), engine::CallFunc::create([this, labels] {
+    RunAfter::on(this, 2 * d + 3.0f, [this, labels] {
         for (engine::ImageView* label : labels) {
             label->runAction(engine::Sequence::create(engine::FadeIn::create(3.0f), engine::DelayTime::create(0.5f),
                                                       engine::CallFunc::create([label] { label->setTouchEnabled(true); }),
                                                       nullptr));
         }
-        runAction(engine::Sequence::create(engine::DelayTime::create(3.0f),
-                                           engine::CallFunc::create([] { NativeLauncher::setupNotification(); }),
-                                           nullptr));
-    }), nullptr));
+        RunAfter::on(this, 3.0f, [] { NativeLauncher::setupNotification(); });
+    });
 }
 
 void TitleScene::update(float) {

@@ -3,6 +3,7 @@
 #include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
 #include "Common/ChildLookup.h"
+#include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/GameManager.h"
@@ -15,7 +16,6 @@
 #include "engine/Application.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
-#include "engine/SceneFile.h"
 
 namespace Names = Constants::TutorialLayer;
 
@@ -47,7 +47,7 @@ TutorialLayer::~TutorialLayer() {
 bool TutorialLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
 
-    engine::Node* root = engine::SceneFile::load(Names::NAME);
+    engine::Node* root = SceneFiles::load(this, Names::NAME);
     if (root) {
         addChild(root);
         setContentSize(root->getContentSize());
@@ -121,8 +121,5 @@ void TutorialLayer::showFrameLayer() {
     box->removeFromParentAndCleanup(false);
     addChild(box);
     box->release();
-    box->setTouchEvent([this] {
-        runAction(engine::Sequence::create(engine::DelayTime::create(FRAME_CLOSE_DELAY),
-                                           engine::CallFunc::create([this] { leave(); }), nullptr));
-    });
+    box->setTouchEvent([this] { runAfter(FRAME_CLOSE_DELAY, [this] { leave(); }); });
 }

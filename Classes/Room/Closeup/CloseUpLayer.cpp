@@ -73,10 +73,6 @@ void CloseUpLayer::bindPickUp(engine::Widget* widget, int first, int second) {
     setItemEvent(twin(first, second), widget);
 }
 
-void CloseUpLayer::runAfter(float delay, const std::function<void()>& step) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(step), nullptr));
-}
-
 bool CloseUpLayer::playOnce(bool solved, int shown, const std::function<void()>& reveal, float delay) {
     if (!solved || done(shown)) return false;
     complete(shown);

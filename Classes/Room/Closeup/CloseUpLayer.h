@@ -67,9 +67,6 @@ protected:
     // The pick-up of `first`, or of its twin `second` once the game is cleared.
     void bindPickUp(engine::Widget* widget, int first, int second);
 
-    // Runs `step` on this view after `delay`; it is dropped if the view leaves first.
-    void runAfter(float delay, const std::function<void()>& step);
-
     // The one-shot reveal of a step solved elsewhere. When `solved` holds and the
     // `shown` condition is not done: `shown` is completed (saved before the wait, so
     // the reveal plays at most once) and `reveal` runs after `delay`. True then.

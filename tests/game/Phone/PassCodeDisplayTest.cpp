@@ -216,7 +216,7 @@ TEST_F(PassCodeDisplayTest, ALockWhoseSceneFileCannotBeReadSaysSoAndLeavesThePho
 
     engine::LogCapture log;
     pushPhone();
-    EXPECT_TRUE(log.contains("PassCodeDisplay: \"PassCodeDisplay.csb\" could not be loaded; the lock is empty"));
+    EXPECT_TRUE(log.contains("PassCodeDisplay: PassCodeDisplay.csb could not be loaded; nothing of it is shown"));
     ASSERT_NE(phone->getPassCodeDisplay(), nullptr);
     EXPECT_TRUE(phone->getPassCodeDisplay()->getDots().empty());
     stepFor(0.5f);

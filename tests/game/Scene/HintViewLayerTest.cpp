@@ -169,7 +169,7 @@ TEST_F(HintViewLayerTest, WithoutItsSceneFileNoCardIsShownButTheHintIsOpened) {
     engine::FileUtils::getInstance()->setSearchPaths({"res/CsvData"});
     engine::LogCapture log;
     EXPECT_EQ(provideIncentive(), nullptr);
-    EXPECT_TRUE(log.contains("HintViewLayer.csb: the hint card cannot be shown"));
+    EXPECT_TRUE(log.contains("HintViewLayer: HintViewLayer.csb could not be loaded"));
     EXPECT_EQ(CsvManager::getInstance()->getCsvData("Hint.csv")->getValue("3001", "isOpen"), "1");
     EXPECT_FALSE(GameManager::getInstance()->isHintViewLayer());
 }

@@ -85,7 +85,7 @@ TEST_F(MenuLayerTest, WithoutItsSceneFileNoMenuIsShownAndNothingIsTrapped) {
     engine::FileUtils::getInstance()->setSearchPaths({"res/CsvData"});
     engine::LogCapture log;
     EXPECT_EQ(MenuLayer::create(), nullptr);
-    EXPECT_TRUE(log.contains("MenuLayer.csb: the menu cannot be shown"));
+    EXPECT_TRUE(log.contains("MenuLayer: MenuLayer.csb could not be loaded"));
     EXPECT_FALSE(GameManager::getInstance()->isMenuLayer());
     EXPECT_EQ(GameManager::getInstance()->getInteractionBlocker(), nullptr);
     // Nothing lies over the screen beneath: no veil, no blocker.
