@@ -8,10 +8,14 @@
 //     (a touch block of 2 s, the pad alone popped, the usual button sound);
 //   - setupElements(): how its elements take their taps (the kinds do this);
 //   - isEntered(), and isRequirementMet() and onSolved() where it has them.
+// Every pad of the game is listed in Room/ViewRegistry.h.
 #include "Room/Pad/LockPadLayer.h"
+#include "Room/ViewRegistry.h"
 
-template <class Pad>
+template <class Pad, class Registry = ViewRegistry>
 class LockPad : public LockPadLayer {
+    static_assert(Registry::template has<Pad>, "a lock pad that is not in the view registry (Room/ViewRegistry.h)");
+
 public:
     static constexpr float BLOCK_SECONDS = DEFAULT_BLOCK;
     static constexpr int VIEWS_POPPED = 1;

@@ -13,8 +13,9 @@
 
 class SheepDrawerInput : public LockPad<SheepDrawerInput> {
 public:
+    static constexpr int PANEL_COUNT = 3;
     using Panel = std::array<int32_t, 2>;
-    using Flags = std::array<Panel, 3>;
+    using Flags = std::array<Panel, PANEL_COUNT>;
 
     static constexpr const char* LAYER_NAME = "SheepDrawerInput.csb";
     static constexpr int CONDITION = 2043;
