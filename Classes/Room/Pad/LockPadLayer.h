@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "Room/Closeup/CloseUpLayer.h"
+#include "Room/CloseUpLayer.h"
 
 namespace engine {
 class Widget;

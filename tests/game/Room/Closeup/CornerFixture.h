@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "CloseUpFixture.h"
+#include "../CloseUpFixture.h"
 #include "Room/Pad/BoardInput.h"
 #include "Room/Pad/RainbowDrawerTopInput.h"
 #include "Room/Pad/RangeInput.h"

@@ -1,4 +1,4 @@
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 // A picture-only close-up is its LAYER_NAME and nothing else. Every close-up of
 // the game is listed in Room/ViewRegistry.h (a test's own views in a list of their
 // own, the second argument).
-#include "Room/Closeup/CloseUpLayer.h"
+#include "Room/CloseUpLayer.h"
 #include "Room/ViewRegistry.h"
 
 template <class View, class Registry = ViewRegistry>
