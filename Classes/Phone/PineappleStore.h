@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "Room/Closeup/CloseUpLayer.h"
+#include "Room/CloseUpLayer.h"
 
 namespace engine {
 class Text;

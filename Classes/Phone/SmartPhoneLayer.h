@@ -6,7 +6,7 @@
 // After each mini-game's first clear it shows that game's reward picture once.
 #include <functional>
 
-#include "Room/Closeup/CloseUpLayer.h"
+#include "Room/CloseUpLayer.h"
 #include "engine/WeakHandle.h"
 
 class PassCodeDisplay;

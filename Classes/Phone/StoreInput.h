@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Common/EnteredValues.h"
-#include "Room/Closeup/CloseUpLayer.h"
+#include "Room/CloseUpLayer.h"
 #include "engine/Vector.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // The smallest room view: one point "front" from its scene file, nothing else.
 // Every picture-only close-up looks like this.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class SampleLayer : public CloseUp<SampleLayer> {
 public:

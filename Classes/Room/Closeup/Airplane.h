@@ -1,6 +1,6 @@
 #pragma once
 // The toy airplane on the sweater door, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Airplane : public CloseUp<Airplane> {
 public:

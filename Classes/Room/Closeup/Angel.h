@@ -2,7 +2,7 @@
 // The angel, seen through the angel corner's window or, mirrored, from the angel
 // room. In the second playthrough it holds a toothbrush and gives it for the
 // second ice-cream cone. It reads the records once, when it is built.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Angel : public CloseUp<Angel> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The bottle beside the angel's window, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class AngelBottle : public CloseUp<AngelBottle> {
 public:

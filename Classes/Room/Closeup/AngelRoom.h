@@ -2,7 +2,7 @@
 // The small room behind the sweater door: a table, the angel (seen mirrored from
 // this side of the wall) and a window. Through the binoculars the window shows the
 // clouds; in the second playthrough the moon rocks outside with the squirrel.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class AngelRoom : public CloseUp<AngelRoom> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The toy train beside the angel's window, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class AngelTrain : public CloseUp<AngelTrain> {
 public:

@@ -3,7 +3,7 @@
 // playthrough, the giraffe through the second binoculars), the trash box, a toy
 // train and a bottle. In the second playthrough the giraffe floats past outside
 // and, after the second red remote, the rabbit sits by the trash box.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class AngelView : public CloseUp<AngelView> {
 public:

@@ -3,7 +3,7 @@
 // itself and shows the toy train with the match stick; in the second playthrough it
 // is shut again, opens a second time, and a cat sits in the train. The blue remote
 // control and a picture of the moon stand beside it.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Bed : public CloseUp<Bed> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The picture of the moon by the bed, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class BedMoon : public CloseUp<BedMoon> {
 public:

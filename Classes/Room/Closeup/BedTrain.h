@@ -1,7 +1,7 @@
 #pragma once
 // The toy train in the opened bed: the match stick lies in it and, in the second
 // playthrough, the cat sits in it.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class BedTrain : public CloseUp<BedTrain> {
 public:

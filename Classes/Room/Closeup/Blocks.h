@@ -1,6 +1,6 @@
 #pragma once
 // The box of blocks beside the shuttle, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Blocks : public CloseUp<Blocks> {
 public:

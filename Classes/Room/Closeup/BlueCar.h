@@ -1,6 +1,6 @@
 #pragma once
 // The toy car on the shut rocket drawer, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class BlueCar : public CloseUp<BlueCar> {
 public:

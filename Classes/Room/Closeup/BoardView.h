@@ -3,7 +3,7 @@
 // down once by itself and shows the colours of the soft-cream cabinet's lock (the
 // answer once that lock is solved); from then on the cabinet opens the soft-cream
 // cabinet. The front always shows the bar lock's present bars.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class BoardView : public CloseUp<BoardView> {
 public:

@@ -8,7 +8,7 @@
 #include "Constants/ObjectConstants.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The clouds through the angel room's window and the binoculars; a tap anywhere
 // looks on to heaven.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Cloud : public CloseUp<Cloud> {
 public:

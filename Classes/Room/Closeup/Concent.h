@@ -1,7 +1,7 @@
 #pragma once
 // The wall socket beside the shuttle. The first tap switches the room's light on;
 // then the cable, or the phone already joined to it, is plugged in.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Concent : public CloseUp<Concent> {
 public:

@@ -2,7 +2,7 @@
 // The toy crocodile. In the first playthrough it snaps its mouth shut at a tap
 // until the branch props it open and the battery inside can be taken. In the
 // second it waits for its teeth to be brushed, and is then a bonus animal.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Crocodile : public CloseUp<Crocodile> {
 public:

@@ -2,7 +2,7 @@
 // The crocodile's mouth in the second playthrough: the toothbrush brushes its
 // teeth (4 s of animation, input ignored for 3 s); the next tap hands the
 // crocodile to the bonus counter and goes back past the crocodile.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class CrocodileMouth : public CloseUp<CrocodileMouth> {
 public:

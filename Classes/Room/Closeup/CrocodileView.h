@@ -3,7 +3,7 @@
 // mouth and the battery inside in the first playthrough), its chest of drawers,
 // and an arrow to the view beyond. Once the crocodile is found as a bonus animal
 // it stays drawn and no longer opens.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class CrocodileView : public CloseUp<CrocodileView> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The curry toy of the curry corner, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Curry : public CloseUp<Curry> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The rainbow window of the curry corner, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class CurryRainbow : public CloseUp<CurryRainbow> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The toy train of the curry corner, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class CurryTrain : public CloseUp<CurryTrain> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The curry corner of the left wall: a hub of four targets, the curry drawer
 // among them.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class CurryView : public CloseUp<CurryView> {
 public:

@@ -4,7 +4,7 @@
 // first time it is seen, and a tap on the open door is the escape: the view zooms
 // into the doorway, the music fades, the screen turns white and the clear scene
 // follows. From the second playthrough on the door no longer opens.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Condition;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The object standing at the exit door, seen closely; after the first clear it
 // shows its escape picture too.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class DoorMivo : public CloseUp<DoorMivo> {
 public:

@@ -1,7 +1,7 @@
 #include "Room/Closeup/Drawer.h"
 
 #include "Manager/SoundManager.h"
-#include "Room/Closeup/CloseUpLayer.h"
+#include "Room/CloseUpLayer.h"
 #include "engine/Widget.h"
 
 const Drawer::Sound Drawer::OPEN_SOUND = {SoundManager::fileName::DRAWER_OPEN, 0.5f};

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Room/Closeup/CloseUpLayer.h"
+#include "Room/CloseUpLayer.h"
 
 namespace engine {
 class Widget;

@@ -3,7 +3,7 @@
 // drawer's state, its toggle on the open picture, and a new view that starts
 // shut. `View` may hide open() or close() to add steps of its own; the toggle and
 // the reveal call the View's.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 #include "Room/Closeup/Drawer.h"
 
 template <class View>

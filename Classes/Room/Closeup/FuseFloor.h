@@ -1,7 +1,7 @@
 #pragma once
 // The rocket's fuse on the launch pad. The match lights it: the fuse burns away in
 // sparks and the close-up leaves by itself; the shuttle below then launches.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class FuseFloor : public CloseUp<FuseFloor> {
 public:

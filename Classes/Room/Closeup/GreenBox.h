@@ -2,7 +2,7 @@
 // The green box beside the merry-go-round: locked by its colour pad (whose
 // colours it mirrors), it opens once by itself when the pad is solved; then its
 // coin slot takes the coins.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class GreenBox : public CloseUp<GreenBox> {
 public:

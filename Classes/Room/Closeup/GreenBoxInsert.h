@@ -1,7 +1,7 @@
 #pragma once
 // The green box's coin slot: a coin dropped in goes round into the merry-go-round,
 // and the player is taken back to the ride to see it move.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class GreenBoxInsert : public CloseUp<GreenBoxInsert> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The tricycle's hamburger toy: each tap stacks one more of its six layers, and
 // the seventh clears them. The count lives only as long as the view.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Hamburger : public CloseUp<Hamburger> {
 public:

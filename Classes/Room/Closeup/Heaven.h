@@ -1,6 +1,6 @@
 #pragma once
 // Heaven beyond the clouds, through the binoculars.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Heaven : public CloseUp<Heaven> {
 public:

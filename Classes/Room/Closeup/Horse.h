@@ -2,7 +2,7 @@
 // The merry-go-round's horse in the first playthrough: it eats the carrot (and
 // gives the phone for it) and takes the ice-cream cone; with neither it neighs
 // and ignores further taps for 2 s.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Horse : public CloseUp<Horse> {
 public:

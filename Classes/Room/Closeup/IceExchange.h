@@ -4,7 +4,7 @@
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 

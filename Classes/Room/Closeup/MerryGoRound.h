@@ -4,7 +4,7 @@
 // first playthrough the horse takes the carrot and the ice-cream cone, and in the
 // second the second coin brings the ride round once more and the horse can be
 // taken as a bonus animal.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class MerryGoRound : public CloseUp<MerryGoRound> {
 public:

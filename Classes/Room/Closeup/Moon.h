@@ -1,6 +1,6 @@
 #pragma once
 // The moon through the binoculars: after the launch the rocket's robot stands on it.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Moon : public CloseUp<Moon> {
 public:

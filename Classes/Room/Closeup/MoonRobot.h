@@ -1,6 +1,6 @@
 #pragma once
 // The robot on the moon, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class MoonRobot : public CloseUp<MoonRobot> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The robot on the moon, nearer; a tap looks closer still.
 #include "Constants/ObjectConstants.h"
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 #include "engine/Widget.h"
 #include "Room/Closeup/MoonRobot.h"
 

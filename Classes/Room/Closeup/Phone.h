@@ -2,7 +2,7 @@
 // The phone's place on the shuttle. The phone is set down there (or is there
 // already when it was plugged in with its cable); a tap on it then opens the
 // in-game smartphone, locked until its pattern is traced.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Phone : public CloseUp<Phone> {
 public:

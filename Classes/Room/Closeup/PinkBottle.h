@@ -1,6 +1,6 @@
 #pragma once
 // The pink bottle on the shut sofa drawer, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class PinkBottle : public CloseUp<PinkBottle> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The pink toy car on the shut curry drawer, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class PinkCar : public CloseUp<PinkCar> {
 public:

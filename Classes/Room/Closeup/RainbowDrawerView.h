@@ -1,6 +1,6 @@
 #pragma once
 // The rainbow chest of drawers on the back wall with a toy television beside it.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class RainbowDrawerView : public CloseUp<RainbowDrawerView> {
 public:

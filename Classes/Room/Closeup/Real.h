@@ -1,6 +1,6 @@
 #pragma once
 // The view beyond the crocodile's arrow.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Real : public CloseUp<Real> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The pink bottle beyond the crocodile's arrow, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class RealPinkBottle : public CloseUp<RealPinkBottle> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The view beyond the crocodile's arrow: a pink bottle and a further arrow.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class RealView : public CloseUp<RealView> {
 public:

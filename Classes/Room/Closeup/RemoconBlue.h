@@ -1,6 +1,6 @@
 #pragma once
 // The blue remote control beside the bed; the second playthrough has one of its own.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class RemoconBlue : public CloseUp<RemoconBlue> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The carrot on the rocket toy, taken from here.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class RocketCarrot : public CloseUp<RocketCarrot> {
 public:

@@ -4,7 +4,7 @@
 // carrot shows on it until taken, and the toy opens its closer look.
 #include <vector>
 
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class RocketDrawerView : public CloseUp<RocketDrawerView> {
 public:

@@ -2,7 +2,7 @@
 // The sheep, shorn with the hair clipper (the second playthrough's woolly sheep
 // with the second one). Once the second shearing is done, a tap collects the sheep
 // as a bonus animal and closes the view.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Sheep : public CloseUp<Sheep> {
 public:

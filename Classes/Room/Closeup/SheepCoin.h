@@ -1,6 +1,6 @@
 #pragma once
 // The coin under the shorn sheep; the second playthrough has one of its own.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class SheepCoin : public CloseUp<SheepCoin> {
 public:

@@ -3,7 +3,7 @@
 // With the screw out the gate opens once by itself; the sheep is then shorn, and a
 // coin lies under it. In the second playthrough the screw is back, the gate opens
 // a second time, and a woolly sheep waits for the second hair clipper.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class SheepView : public CloseUp<SheepView> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The sofa on the front wall: its toy train, toy car, drawer and toy oven each
 // open a closer look.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Sofa : public CloseUp<Sofa> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The toy car on the sofa, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class SofaCar : public CloseUp<SofaCar> {
 public:

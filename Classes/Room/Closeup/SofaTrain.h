@@ -1,6 +1,6 @@
 #pragma once
 // The toy train on the sofa, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class SofaTrain : public CloseUp<SofaTrain> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The soft cream on top of the cabinet, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class SoftCream : public CloseUp<SoftCream> {
 public:

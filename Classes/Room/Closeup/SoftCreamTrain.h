@@ -1,6 +1,6 @@
 #pragma once
 // The toy train beside the soft-cream cabinet, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class SoftCreamTrain : public CloseUp<SoftCreamTrain> {
 public:

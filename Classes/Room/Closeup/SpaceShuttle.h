@@ -6,7 +6,7 @@
 // time the shuttle is seen again. The window shows the moon through the
 // binoculars, and in the second playthrough the whale through the second ones; the
 // whale also floats past the shuttle until it is found.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class SpaceShuttle : public CloseUp<SpaceShuttle> {
 public:

@@ -3,7 +3,7 @@
 // until the sweater is gone; then its keyhole shows. The key used in the keyhole
 // unlocks it once: the door creaks open by itself on the return. On every later
 // visit it is drawn shut; the first tap opens it and the next enters the angel room.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class SweaterDoor : public CloseUp<SweaterDoor> {
 public:

@@ -2,7 +2,7 @@
 // The sweater door's keyhole. The key turns in it (5 s of animation with input
 // ignored), leaves the bar at once, and the keyhole close-up pops itself 4.5 s
 // after the tap so that the door below unlocks.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class SweaterDoorHole : public CloseUp<SweaterDoorHole> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The angel room's table: a pencil and a xylophone on it.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Table : public CloseUp<Table> {
 public:

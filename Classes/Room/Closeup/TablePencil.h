@@ -1,6 +1,6 @@
 #pragma once
 // The pencil on the angel room's table, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class TablePencil : public CloseUp<TablePencil> {
 public:

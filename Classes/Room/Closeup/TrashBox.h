@@ -3,7 +3,7 @@
 // (and shows the rabbit inside in the second playthrough, untouchable until the
 // second red remote was used); once the red remote was used it stands open with
 // the car on it and the hair clipper inside. Nothing of the lid is saved.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class TrashBox : public CloseUp<TrashBox> {
 public:

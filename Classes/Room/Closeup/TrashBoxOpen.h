@@ -1,6 +1,6 @@
 #pragma once
 // Inside the trash box, once the red remote was used: the hair clipper.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class TrashBoxOpen : public CloseUp<TrashBoxOpen> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The toy tricycle on the left wall, with a toy train and a hamburger toy. Once
 // the rail is laid under the train, the train shows with the cone it carries.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Tricycle : public CloseUp<Tricycle> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The tricycle's toy train: the rail laid under it brings the train in with the
 // cone on it, which can then be taken.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class TricycleTrain : public CloseUp<TricycleTrain> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The toy television beside the rainbow chest, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class TvRainbow : public CloseUp<TvRainbow> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The angel corner's window through the second binoculars: the giraffe floating
 // past, a bonus animal that can be caught on its way.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class WindowGiraffe : public CloseUp<WindowGiraffe> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The angel room's window through the second binoculars: the rocking moon with
 // the squirrel on it, a bonus animal.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class WindowSquirrel : public CloseUp<WindowSquirrel> {
 public:

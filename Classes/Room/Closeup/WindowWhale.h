@@ -1,7 +1,7 @@
 #pragma once
 // The window through the second binoculars: a whale swims past, over and over,
 // until it is tapped and joins the bonus animals.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class WindowWhale : public CloseUp<WindowWhale> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The xylophone on the angel room's table, seen closely.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class Xylophone : public CloseUp<Xylophone> {
 public:

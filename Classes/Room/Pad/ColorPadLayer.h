@@ -1,36 +1,22 @@
 #pragma once
 // A lock pad of colour swatches: each tap tints a swatch with the next colour of
 // the pad's palette, wrapping from the last colour to the neutral 0, and the lock
-// opens once every swatch shows its colour of the answer. `Pad` names its scene
-// file (LAYER_NAME), its palette (PALETTE) and its lists of ColorType
-// (DEFAULT_COLOR_TYPES, CORRECT_COLOR_TYPES, currentColorTypes) and its lock's
-// CONDITION; a swatch's tag holds its present colour index.
+// opens once every swatch shows its colour of the answer. `Pad` names what every
+// pad names (LockPad.h), its palette (PALETTE) and its lists of ColorType
+// (DEFAULT_COLOR_TYPES, CORRECT_COLOR_TYPES, currentColorTypes); a swatch's tag
+// holds its present colour index.
 #include <cstddef>
 #include <functional>
 #include <string>
 
 #include "Common/Common.h"
-#include "Room/Pad/LockPadLayer.h"
+#include "Room/Pad/LockPad.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
 
 template <class Pad>
-class ColorPadLayer : public LockPadLayer {
+class ColorPadLayer : public LockPad<Pad> {
 public:
-    // Null when init fails.
-    static Pad* create() { return engine::createAutoreleased<Pad>(); }
-    using ObjectLayer::init;
-    // The pad with its swatches "1" to the number of start values.
-    bool init() override {
-        Rules rules;
-        rules.condition = Pad::CONDITION;
-        if (!initPad(Pad::LAYER_NAME, rules)) return false;
-        for (size_t n = 1; n <= Pad::DEFAULT_COLOR_TYPES.size(); ++n)
-            if (engine::Widget* swatch = element(static_cast<int>(n))) setupButton(swatch);
-        startPad();
-        return true;
-    }
-
     // The RGB colour of a palette index; the neutral colour (logged) off the palette.
     static engine::Color3B getColor(int colorIndex) {
         if (colorIndex < 0 || static_cast<size_t>(colorIndex) >= Pad::PALETTE.size()) {
@@ -60,10 +46,15 @@ public:
     }
 
 protected:
+    // The swatches "1" to the number of start values.
+    void setupElements() override {
+        for (size_t n = 1; n <= Pad::DEFAULT_COLOR_TYPES.size(); ++n)
+            if (engine::Widget* swatch = this->element(static_cast<int>(n))) setupButton(swatch);
+    }
     bool isEntered() const override { return Pad::currentColorTypes == Pad::CORRECT_COLOR_TYPES; }
 
     // Where a swatch takes its taps: on the swatch itself.
     virtual void bindSwatch(engine::Widget* swatch, const std::function<void()>& advance) {
-        bindElement(swatch, advance);
+        this->bindElement(swatch, advance);
     }
 };

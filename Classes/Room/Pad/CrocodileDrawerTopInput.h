@@ -13,7 +13,6 @@ class CrocodileDrawerTopInput : public DigitPadLayer<CrocodileDrawerTopInput> {
 public:
     static constexpr const char* LAYER_NAME = "CrocodileDrawerTopInput.csb";
     static constexpr int CONDITION = 2014;
-    static constexpr int VIEWS_POPPED = 1;
     static constexpr int FIRST_DIGIT = 1;
     static constexpr std::array<int32_t, 3> DEFAULT_PASSWORDS = {0, 0, 0};
     static constexpr std::array<int32_t, 3> CORRECT_PASSWORDS = {5, 9, 1};

@@ -1,40 +1,21 @@
 #pragma once
 // A lock pad of digit buttons: each tap counts a button's digit up by one, from 9
 // back to the pad's first digit, and the lock opens once the digits spell the
-// answer. `Pad` names its scene file (LAYER_NAME), its lock's CONDITION, the
-// views its solve pops (VIEWS_POPPED), its FIRST_DIGIT and its lists
-// (DEFAULT_PASSWORDS, CORRECT_PASSWORDS, currentPasswords, of int or float). Digit
-// n is the button "n" of "front", tagged n; its title shows the digit.
+// answer. `Pad` names what every pad names (LockPad.h), its FIRST_DIGIT and its
+// lists (DEFAULT_PASSWORDS, CORRECT_PASSWORDS, currentPasswords, of int or float).
+// Digit n is the button "n" of "front", tagged n; its title shows the digit.
 #include <cstddef>
 #include <type_traits>
 
 #include "Common/Common.h"
-#include "Room/Pad/LockPadLayer.h"
+#include "Room/Pad/LockPad.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 
 template <class Pad>
-class DigitPadLayer : public LockPadLayer {
+class DigitPadLayer : public LockPad<Pad> {
 public:
     static constexpr int LAST_DIGIT = 9;
-
-    // Null when init fails.
-    static Pad* create() { return engine::createAutoreleased<Pad>(); }
-    using ObjectLayer::init;
-    bool init() override {
-        Rules rules;
-        rules.condition = Pad::CONDITION;
-        rules.views = Pad::VIEWS_POPPED;
-        if (!initPad(Pad::LAYER_NAME, rules)) return false;
-        for (size_t n = 1; n <= Pad::DEFAULT_PASSWORDS.size(); ++n) {
-            if (engine::Widget* button = element(static_cast<int>(n))) {
-                button->setTag(static_cast<int>(n));
-                setupButton(button);
-            }
-        }
-        startPad();
-        return true;
-    }
 
     // The button shows its entered digit, and its taps count it up.
     void setupButton(engine::Widget* widget) {
@@ -46,7 +27,7 @@ public:
         }
         const size_t at = static_cast<size_t>(index);
         button->setTitleText(Vantor::Common::to_string(Pad::currentPasswords[at]));
-        bindElement(button, [button, at] {
+        this->bindElement(button, [button, at] {
             using Value = typename std::remove_reference<decltype(Pad::currentPasswords[0])>::type;
             const Value digit = read<Value>(button->getTitleText());
             const Value next = digit >= LAST_DIGIT ? static_cast<Value>(Pad::FIRST_DIGIT) : digit + 1;
@@ -56,6 +37,15 @@ public:
     }
 
 protected:
+    // The buttons "1" to the number of start values, tagged with their numbers.
+    void setupElements() override {
+        for (size_t n = 1; n <= Pad::DEFAULT_PASSWORDS.size(); ++n) {
+            if (engine::Widget* button = this->element(static_cast<int>(n))) {
+                button->setTag(static_cast<int>(n));
+                setupButton(button);
+            }
+        }
+    }
     bool isEntered() const override { return Pad::currentPasswords == Pad::CORRECT_PASSWORDS; }
 
 private:

@@ -6,11 +6,13 @@
 // 0.3 s after the last tap the pad solves: its condition is completed, input is
 // blocked, and the pad pops itself (with the view below it, for some) so that the
 // close-up underneath plays its reveal. Each kind of pad says how its elements
-// move and what "entered" means; each pad names its lists, condition and rules.
+// move and what "entered" means; each pad names its lists, condition and rules. A
+// pad derives from LockPad<Pad> (Room/Pad/LockPad.h), which adds create() and the
+// one init().
 #include <functional>
 #include <string>
 
-#include "Room/Closeup/CloseUpLayer.h"
+#include "Room/CloseUpLayer.h"
 
 namespace engine {
 class Widget;

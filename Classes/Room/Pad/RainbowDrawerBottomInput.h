@@ -2,7 +2,7 @@
 // The rainbow chest's bottom lock: the display of its eight digits, which opens
 // the two half pads that are entered and solved on their own. It shows the digits
 // entered so far, and the answer once the lock is solved.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 class RainbowDrawerBottomInput : public CloseUp<RainbowDrawerBottomInput> {
 public:

@@ -11,7 +11,6 @@ class RainbowDrawerCenterInput : public DigitPadLayer<RainbowDrawerCenterInput> 
 public:
     static constexpr const char* LAYER_NAME = "RainbowDrawerCenterInput.csb";
     static constexpr int CONDITION = 2021;
-    static constexpr int VIEWS_POPPED = 1;
     static constexpr int FIRST_DIGIT = 0;
     static constexpr std::array<float, 3> DEFAULT_PASSWORDS = {0.0f, 0.0f, 0.0f};
     static constexpr std::array<float, 3> CORRECT_PASSWORDS = {3.0f, 8.0f, 2.0f};

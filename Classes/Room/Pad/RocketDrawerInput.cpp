@@ -2,20 +2,13 @@
 
 #include "engine/Widget.h"
 
-RocketDrawerInput* RocketDrawerInput::create() { return engine::createAutoreleased<RocketDrawerInput>(); }
-
-bool RocketDrawerInput::init() {
-    Rules rules;
-    rules.condition = CONDITION;
-    if (!initPad(LAYER_NAME, rules)) return false;
+void RocketDrawerInput::setupElements() {
     for (int n = 1; n <= BUTTON_COUNT; ++n) {
         engine::Widget* button = element(n);
         if (!button) continue;
         button->setTag(n);
         setupButton(button);
     }
-    startPad();
-    return true;
 }
 
 void RocketDrawerInput::setupButton(engine::Widget* button) {

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "Room/Pad/LockPadLayer.h"
+#include "Room/Pad/LockPad.h"
 
-class RocketDrawerInput : public LockPadLayer {
+class RocketDrawerInput : public LockPad<RocketDrawerInput> {
 public:
     static constexpr const char* LAYER_NAME = "RocketDrawerInput.csb";
     static constexpr int CONDITION = 2039;
@@ -14,14 +14,12 @@ public:
     static constexpr std::array<int32_t, 6> CORRECT_ARRAY = {1, 1, 2, 3, 4, 1};
     static constexpr std::array<int32_t, 6> CORRECT_ARRAY_REVERSE = {1, 1, 2, 3, 4, 1};
 
-    // Null when init fails.
-    static RocketDrawerInput* create();
-    using ObjectLayer::init;
-    bool init() override;
     // A press shows nothing; it goes into the history.
     void setupButton(engine::Widget* button);
 
 protected:
+    // The buttons "1" to "4", tagged with their numbers.
+    void setupElements() override;
     bool isEntered() const override;
 
 private:

@@ -13,35 +13,27 @@ const engine::Color3B PANEL_COLORS[] = {engine::Color3B(171, 128, 69), engine::C
 }  // namespace
 
 SheepDrawerInput* SheepDrawerInput::createWithIndex(int panel) {
-    auto* pad = new SheepDrawerInput();
-    if (pad->initWithIndex(panel)) {
-        pad->autorelease();
-        return pad;
-    }
-    delete pad;
-    return nullptr;
+    return engine::createAutoreleased<SheepDrawerInput>(panel);
 }
 
-bool SheepDrawerInput::initWithIndex(int panel) {
+bool SheepDrawerInput::init(int panel) {
     if (panel < 0 || static_cast<size_t>(panel) >= currentFlags.size()) {
         engine::log("SheepDrawerInput: no panel %d; the sheep lock has panels 0 to 2", panel);
         return false;
     }
-    Rules rules;
-    rules.condition = CONDITION;
-    rules.views = 2;
-    if (!initPad(LAYER_NAME, rules)) return false;
     panelIndex = panel;
-    if (panel > 0)
-        if (engine::Widget* obj = child(ObjectConstants::ObjectName::OBJ)) obj->setColor(PANEL_COLORS[panel - 1]);
+    return init();
+}
+
+void SheepDrawerInput::setupElements() {
+    if (panelIndex > 0)
+        if (engine::Widget* obj = child(ObjectConstants::ObjectName::OBJ)) obj->setColor(PANEL_COLORS[panelIndex - 1]);
     for (int n = 1; n <= 2; ++n) {
         engine::Widget* dial = element(n);
         if (!dial) continue;
         dial->setTag(currentFlags[static_cast<size_t>(panelIndex)][static_cast<size_t>(n - 1)]);
         setupButton(dial);
     }
-    startPad();
-    return true;
 }
 
 void SheepDrawerInput::setupButton(engine::Widget* dial) {

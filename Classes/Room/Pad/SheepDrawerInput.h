@@ -9,15 +9,18 @@
 #include <cstdint>
 
 #include "Common/EnteredValues.h"
-#include "Room/Pad/LockPadLayer.h"
+#include "Room/Pad/LockPad.h"
 
-class SheepDrawerInput : public LockPadLayer {
+class SheepDrawerInput : public LockPad<SheepDrawerInput> {
 public:
+    static constexpr int PANEL_COUNT = 3;
     using Panel = std::array<int32_t, 2>;
-    using Flags = std::array<Panel, 3>;
+    using Flags = std::array<Panel, PANEL_COUNT>;
 
     static constexpr const char* LAYER_NAME = "SheepDrawerInput.csb";
     static constexpr int CONDITION = 2043;
+    // The pad and the panel view it was opened from.
+    static constexpr int VIEWS_POPPED = 2;
     // With both rainbow locks solved too, the binoculars have done their work.
     static constexpr int RAINBOW_TOP_SOLVED = 2025;
     static constexpr int RAINBOW_BOTTOM_SOLVED = 2023;
@@ -30,8 +33,9 @@ public:
 
     // The pad of panel 0, 1 or 2; null when init fails (or the panel is not one of the three).
     static SheepDrawerInput* createWithIndex(int panel);
-    using ObjectLayer::init;
-    bool initWithIndex(int panel);
+    using LockPad::init;
+    // The panel, then the pad's init.
+    bool init(int panel);
     // The dial shows its value, and its taps move it on.
     void setupButton(engine::Widget* dial);
 
@@ -39,6 +43,8 @@ public:
     static int pictureCount(int dial) { return LAST_VALUES[dial == 2 ? 1 : 0]; }
 
 protected:
+    // The panel's colour and its dials "1" and "2".
+    void setupElements() override;
     bool isEntered() const override { return currentFlags == CORRECT_FLAGS; }
     bool isRequirementMet() const override;
     void onSolved() override;

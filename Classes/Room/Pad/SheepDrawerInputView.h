@@ -1,7 +1,7 @@
 #pragma once
 // The sheep drawer's lock: three panels of two dials each, showing the dials as
 // set (the answer once the lock is solved). A tap on a panel opens its pad.
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 #include "engine/Vector.h"
 
 class SheepDrawerInputView : public CloseUp<SheepDrawerInputView> {

@@ -1,7 +1,8 @@
-// Every screen, view and overlay the game has, created on the bundled pack in each
-// device language: a child lookup that finds nothing, a missing scene file or a
-// missing picture shows up in the log, and fails here instead of on a player. And
-// every table of the pack, checked as a fresh install reads it.
+// Every screen, view and overlay the game has (every close-up and lock pad from the
+// view registry), created on the bundled pack in each device language: a child
+// lookup that finds nothing, a missing scene file or a missing picture shows up in
+// the log, and fails here instead of on a player. And every table of the pack,
+// checked as a fresh install reads it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "FrameTestFixture.h"
@@ -37,6 +39,7 @@
 #include "Room/Pad/GreenBoxInput.h"
 #include "Room/HomeLayer.h"
 #include "Room/SampleLayer.h"
+#include "Room/ViewRegistry.h"
 #include "Room/Pad/SoftCreamInput.h"
 #include "Room/Closeup/Door.h"
 #include "Room/Closeup/Blocks.h"
@@ -203,121 +206,24 @@ bool zoom(const std::vector<int>& items) {
 }
 
 struct Case {
-    const char* name;
+    std::string name;
     SceneManager::SceneType screen;  // runs first
     std::function<bool()> make;      // on the running screen; false when nothing was made
 };
 
-const Case CASES[] = {
+// The screens, overlays and views that are not close-ups; those come from the registry.
+const Case SCREENS[] = {
     {"TitleScene", SceneManager::TITLE, [] { return dynamic_cast<TitleScene*>(current()) != nullptr; }},
     {"GameScene", SceneManager::GAME, [] { return game() != nullptr; }},
     {"ClearScene", SceneManager::CLEAR, [] { return current() != nullptr; }},
     {"CreditScene", SceneManager::CREDIT, [] { return current() != nullptr; }},
     {"SplashScene", SceneManager::SPLASH, [] { return current() != nullptr; }},
     {"HomeLayer", SceneManager::GAME, [] { return overlay(HomeLayer::create()); }},
-    {"SampleLayer", SceneManager::GAME, [] { return view(SampleLayer::create()); }},
-    {"Door", SceneManager::GAME, [] { return view(Door::create()); }},
-    {"Sofa", SceneManager::GAME, [] { return view(Sofa::create()); }},
-    {"SofaDrawer", SceneManager::GAME, [] { return view(SofaDrawer::create()); }},
-    {"Range", SceneManager::GAME, [] { return view(Range::create()); }},
-    {"SofaTrain", SceneManager::GAME, [] { return view(SofaTrain::create()); }},
-    {"SofaCar", SceneManager::GAME, [] { return view(SofaCar::create()); }},
-    {"PinkBottle", SceneManager::GAME, [] { return view(PinkBottle::create()); }},
-    {"Bed", SceneManager::GAME, [] { return view(Bed::create()); }},
-    {"BedBolt", SceneManager::GAME, [] { return view(BedBolt::create()); }},
-    {"BedTrain", SceneManager::GAME, [] { return view(BedTrain::create()); }},
-    {"RemoconBlue", SceneManager::GAME, [] { return view(RemoconBlue::create()); }},
-    {"BedMoon", SceneManager::GAME, [] { return view(BedMoon::create()); }},
-    {"RocketDrawerView", SceneManager::GAME, [] { return view(RocketDrawerView::create()); }},
-    {"RocketDrawer", SceneManager::GAME, [] { return view(RocketDrawer::create()); }},
-    {"RocketCarrot", SceneManager::GAME, [] { return view(RocketCarrot::create()); }},
-    {"BlueCar", SceneManager::GAME, [] { return view(BlueCar::create()); }},
-    {"SheepView", SceneManager::GAME, [] { return view(SheepView::create()); }},
-    {"SheepDrawer", SceneManager::GAME, [] { return view(SheepDrawer::create()); }},
-    {"SheepCoin", SceneManager::GAME, [] { return view(SheepCoin::create()); }},
-    {"SheepBolt", SceneManager::GAME, [] { return view(SheepBolt::create()); }},
-    {"Sheep", SceneManager::GAME, [] { return view(Sheep::create()); }},
-    {"BoardView", SceneManager::GAME, [] { return view(BoardView::create()); }},
-    {"SoftCreamView", SceneManager::GAME, [] { return view(SoftCreamView::create()); }},
-    {"SoftCreamLeft", SceneManager::GAME, [] { return view(SoftCreamLeft::create()); }},
-    {"SoftCreamRight", SceneManager::GAME, [] { return view(SoftCreamRight::create()); }},
-    {"SoftCream", SceneManager::GAME, [] { return view(SoftCream::create()); }},
-    {"SoftCreamTrain", SceneManager::GAME, [] { return view(SoftCreamTrain::create()); }},
-    {"BoardInput", SceneManager::GAME, [] { return view(BoardInput::create()); }},
-    {"RainbowDrawerTopInput", SceneManager::GAME, [] { return view(RainbowDrawerTopInput::create()); }},
-    {"SofaDrawerInput", SceneManager::GAME, [] { return view(SofaDrawerInput::create()); }},
-    {"RangeInput", SceneManager::GAME, [] { return view(RangeInput::create()); }},
-    {"RocketDrawerInput", SceneManager::GAME, [] { return view(RocketDrawerInput::create()); }},
-    {"SheepDrawerInputView", SceneManager::GAME, [] { return view(SheepDrawerInputView::create()); }},
-    {"SheepDrawerInput", SceneManager::GAME,
-     [] { return view(SheepDrawerInput::createWithIndex(0)) && view(SheepDrawerInput::createWithIndex(2)); }},
-    {"DoorMivo", SceneManager::GAME, [] { return view(DoorMivo::create()); }},
-    {"DoorInput", SceneManager::GAME, [] { return view(DoorInput::create()); }},
-    {"GreenBoxInput", SceneManager::GAME, [] { return view(GreenBoxInput::create()); }},
-    {"SoftCreamInput", SceneManager::GAME, [] { return view(SoftCreamInput::create()); }},
-    {"CurryDrawerInput", SceneManager::GAME, [] { return view(CurryDrawerInput::create()); }},
-    {"CrocodileDrawerBottomInput", SceneManager::GAME, [] { return view(CrocodileDrawerBottomInput::create()); }},
-    {"CrocodileDrawerCenterInput", SceneManager::GAME, [] { return view(CrocodileDrawerCenterInput::create()); }},
-    {"SpaceShuttle", SceneManager::GAME, [] { return view(SpaceShuttle::create()); }},
-    {"FuseFloor", SceneManager::GAME, [] { return view(FuseFloor::create()); }},
-    {"Concent", SceneManager::GAME, [] { return view(Concent::create()); }},
-    {"Phone", SceneManager::GAME, [] { return view(Phone::create()); }},
-    {"Moon", SceneManager::GAME, [] { return view(Moon::create()); }},
-    {"MoonRobotView", SceneManager::GAME, [] { return view(MoonRobotView::create()); }},
-    {"MoonRobot", SceneManager::GAME, [] { return view(MoonRobot::create()); }},
-    {"WindowWhale", SceneManager::GAME, [] { return view(WindowWhale::create()); }},
-    {"Blocks", SceneManager::GAME, [] { return view(Blocks::create()); }},
     // With its lock, the pattern unsolved.
     {"SmartPhoneLayer", SceneManager::GAME, [] { return view(SmartPhoneLayer::create()); }},
     {"StoreInput", SceneManager::GAME, [] { return view(StoreInput::create()); }},
     {"PineappleStore", SceneManager::GAME, [] { return view(PineappleStore::create()); }},
     {"GameAdLayer", SceneManager::GAME, [] { return overlay(GameAdLayer::create()); }},
-    // The corners of the back and left walls, with their digit pads.
-    {"AngelView", SceneManager::GAME, [] { return view(AngelView::create()); }},
-    {"TrashBox", SceneManager::GAME, [] { return view(TrashBox::create()); }},
-    {"TrashBoxOpen", SceneManager::GAME, [] { return view(TrashBoxOpen::create()); }},
-    {"AngelTrain", SceneManager::GAME, [] { return view(AngelTrain::create()); }},
-    {"AngelBottle", SceneManager::GAME, [] { return view(AngelBottle::create()); }},
-    {"WindowGiraffe", SceneManager::GAME, [] { return view(WindowGiraffe::create()); }},
-    {"Angel", SceneManager::GAME, [] { return view(Angel::create()); }},
-    {"SweaterDoor", SceneManager::GAME, [] { return view(SweaterDoor::create()); }},
-    {"SweaterDoorHole", SceneManager::GAME, [] { return view(SweaterDoorHole::create()); }},
-    {"Airplane", SceneManager::GAME, [] { return view(Airplane::create()); }},
-    {"AngelRoom", SceneManager::GAME, [] { return view(AngelRoom::create()); }},
-    {"Table", SceneManager::GAME, [] { return view(Table::create()); }},
-    {"TablePencil", SceneManager::GAME, [] { return view(TablePencil::create()); }},
-    {"Xylophone", SceneManager::GAME, [] { return view(Xylophone::create()); }},
-    {"Cloud", SceneManager::GAME, [] { return view(Cloud::create()); }},
-    {"Heaven", SceneManager::GAME, [] { return view(Heaven::create()); }},
-    {"WindowSquirrel", SceneManager::GAME, [] { return view(WindowSquirrel::create()); }},
-    {"RainbowDrawerView", SceneManager::GAME, [] { return view(RainbowDrawerView::create()); }},
-    {"RainbowDrawer", SceneManager::GAME, [] { return view(RainbowDrawer::create()); }},
-    {"TvRainbow", SceneManager::GAME, [] { return view(TvRainbow::create()); }},
-    {"MerryGoRound", SceneManager::GAME, [] { return view(MerryGoRound::create()); }},
-    {"GreenBox", SceneManager::GAME, [] { return view(GreenBox::create()); }},
-    {"GreenBoxInsert", SceneManager::GAME, [] { return view(GreenBoxInsert::create()); }},
-    {"Horse", SceneManager::GAME, [] { return view(Horse::create()); }},
-    {"Tricycle", SceneManager::GAME, [] { return view(Tricycle::create()); }},
-    {"TricycleTrain", SceneManager::GAME, [] { return view(TricycleTrain::create()); }},
-    {"Hamburger", SceneManager::GAME, [] { return view(Hamburger::create()); }},
-    {"CrocodileView", SceneManager::GAME, [] { return view(CrocodileView::create()); }},
-    {"RealView", SceneManager::GAME, [] { return view(RealView::create()); }},
-    {"Real", SceneManager::GAME, [] { return view(Real::create()); }},
-    {"RealPinkBottle", SceneManager::GAME, [] { return view(RealPinkBottle::create()); }},
-    {"CrocodileDrawer", SceneManager::GAME, [] { return view(CrocodileDrawer::create()); }},
-    {"Crocodile", SceneManager::GAME, [] { return view(Crocodile::create()); }},
-    {"CrocodileMouth", SceneManager::GAME, [] { return view(CrocodileMouth::create()); }},
-    {"CurryView", SceneManager::GAME, [] { return view(CurryView::create()); }},
-    {"CurryDrawer", SceneManager::GAME, [] { return view(CurryDrawer::create()); }},
-    {"Curry", SceneManager::GAME, [] { return view(Curry::create()); }},
-    {"CurryRainbow", SceneManager::GAME, [] { return view(CurryRainbow::create()); }},
-    {"CurryTrain", SceneManager::GAME, [] { return view(CurryTrain::create()); }},
-    {"PinkCar", SceneManager::GAME, [] { return view(PinkCar::create()); }},
-    {"CrocodileDrawerTopInput", SceneManager::GAME, [] { return view(CrocodileDrawerTopInput::create()); }},
-    {"RainbowDrawerCenterInput", SceneManager::GAME, [] { return view(RainbowDrawerCenterInput::create()); }},
-    {"InputLeft", SceneManager::GAME, [] { return view(InputLeft::create()); }},
-    {"InputRight", SceneManager::GAME, [] { return view(InputRight::create()); }},
-    {"RainbowDrawerBottomInput", SceneManager::GAME, [] { return view(RainbowDrawerBottomInput::create()); }},
     {"FirstGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(1)); }},
     {"SecondGameLayer", SceneManager::GAME, [] { return view(GameLayer::createWithItemType(2)); }},
     {"GameMachineLayer", SceneManager::GAME, [] { return view(GameMachineLayer::create()); }},
@@ -366,6 +272,52 @@ const Case CASES[] = {
      }},
 };
 
+// A view that takes a panel is made at each of its panels.
+template <class View, class = void>
+struct MadePerPanel : std::false_type {};
+template <class View>
+struct MadePerPanel<View, std::void_t<decltype(View::createWithIndex(0))>> : std::true_type {};
+
+// "Sofa" for the sofa's "Sofa.csb".
+template <class View>
+std::string viewName() {
+    const std::string file = View::LAYER_NAME;
+    return file.substr(0, file.rfind(".csb"));
+}
+
+template <class View>
+Case listedCase() {
+    return {viewName<View>(), SceneManager::GAME, [] {
+                if constexpr (MadePerPanel<View>::value) {
+                    for (int panel = 0; panel < View::PANEL_COUNT; ++panel)
+                        if (!view(View::createWithIndex(panel))) return false;
+                    return true;
+                } else {
+                    return view(View::create());
+                }
+            }};
+}
+
+template <class... Views>
+std::vector<Case> listedCases(ViewList<Views...>) {
+    return {listedCase<Views>()...};
+}
+
+template <class... Views>
+std::vector<std::string> listedFiles(ViewList<Views...>) {
+    return {Views::LAYER_NAME...};
+}
+
+// Every view of the registry, then the rest.
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = [] {
+        std::vector<Case> made = listedCases(ViewRegistry{});
+        made.insert(made.end(), std::begin(SCREENS), std::end(SCREENS));
+        return made;
+    }();
+    return all;
+}
+
 const engine::LanguageType LANGUAGES[] = {engine::LanguageType::JAPANESE, engine::LanguageType::ENGLISH,
                                           engine::LanguageType::KOREAN};
 
@@ -387,7 +339,7 @@ protected:
 };
 
 TEST_P(ResourcePackTest, EveryChildFileAndPictureItLooksUpIsInThePack) {
-    const Case& c = CASES[std::get<0>(GetParam())];
+    const Case& c = cases()[std::get<0>(GetParam())];
     engine::LogCapture log;
     director()->runWithScene(SceneManager::getInstance()->scene(c.screen));
     stepFor(0.1f);
@@ -399,13 +351,13 @@ TEST_P(ResourcePackTest, EveryChildFileAndPictureItLooksUpIsInThePack) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryView, ResourcePackTest,
-    ::testing::Combine(::testing::Range<size_t>(0, std::size(CASES)), ::testing::ValuesIn(LANGUAGES)),
+    ::testing::Combine(::testing::Range<size_t>(0, cases().size()), ::testing::ValuesIn(LANGUAGES)),
     [](const ::testing::TestParamInfo<ResourcePackTest::ParamType>& info) {
         const engine::LanguageType language = std::get<1>(info.param);
         const char* suffix = language == engine::LanguageType::JAPANESE ? "_Japanese"
                              : language == engine::LanguageType::KOREAN ? "_Korean"
                                                                         : "_English";
-        return std::string(CASES[std::get<0>(info.param)].name) + suffix;
+        return cases()[std::get<0>(info.param)].name + suffix;
     });
 
 namespace {
@@ -591,6 +543,17 @@ TEST_F(PackPictureTest, EachPartOfACloseUpShowsAPictureOfItsOwnNamedAfterIt) {
                                                           {"car", "sofa_car.png"},
                                                           {"drawer", "sofa_drawer.png"},
                                                           {"range", "sofa_range.png"}}));
+}
+
+// A close-up scene file that no view of the registry loads belongs to a view left
+// out of it, which the views' test above would never build.
+TEST(ViewRegistryTest, EveryCloseUpSceneFileOfThePackIsLoadedByAViewOfTheRegistry) {
+    const std::vector<std::string> listed = listedFiles(ViewRegistry{});
+    const std::vector<std::string> files = closeUpFiles();
+    ASSERT_GE(files.size(), 80u);
+    for (const std::string& file : files)
+        EXPECT_NE(std::find(listed.begin(), listed.end(), file), listed.end())
+            << file << " is loaded by no view of Room/ViewRegistry.h";
 }
 
 // The room before the light is on: the front wall under a dark veil.

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../Room/Closeup/CloseUpFixture.h"
+#include "../Room/CloseUpFixture.h"
 #include "Phone/PassCodeDisplay.h"
 #include "Phone/SmartPhoneLayer.h"
 #include "Phone/StoreInput.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "CloseUpFixture.h"
+#include "../CloseUpFixture.h"
 #include "Room/Pad/BoardInput.h"
 #include "Room/Pad/RainbowDrawerTopInput.h"
 #include "Room/Pad/RangeInput.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CloseUpFixture.h"
+#include "../CloseUpFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CloseUpFixture.h"
+#include "../CloseUpFixture.h"
 #include "Room/Closeup/MoonRobot.h"
 #include "Room/Closeup/MoonRobotView.h"
 #include "engine/Widget.h"

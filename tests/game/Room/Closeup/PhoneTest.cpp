@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CloseUpFixture.h"
+#include "../CloseUpFixture.h"
 #include "Phone/SmartPhoneLayer.h"
 #include "engine/Widget.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CloseUpFixture.h"
+#include "../CloseUpFixture.h"
 #include "Room/Closeup/Blocks.h"
 #include "Room/Closeup/Concent.h"
 #include "Room/Closeup/FuseFloor.h"

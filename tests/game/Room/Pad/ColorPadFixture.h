@@ -4,7 +4,7 @@
 // for besides its answer.
 #include <gtest/gtest.h>
 
-#include "../Closeup/CloseUpFixture.h"
+#include "../CloseUpFixture.h"
 #include "Room/Pad/CrocodileDrawerBottomInput.h"
 #include "Room/Pad/CrocodileDrawerCenterInput.h"
 #include "Room/Pad/CurryDrawerInput.h"

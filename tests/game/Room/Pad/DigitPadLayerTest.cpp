@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../Closeup/CloseUpFixture.h"
+#include "../CloseUpFixture.h"
 #include "Room/Pad/CrocodileDrawerTopInput.h"
 #include "Room/Pad/InputLeft.h"
 #include "Room/Pad/InputRight.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "../Closeup/CloseUpFixture.h"
+#include "../CloseUpFixture.h"
 #include "Room/SampleLayer.h"
 #include "engine/Button.h"
 #include "engine/Widget.h"

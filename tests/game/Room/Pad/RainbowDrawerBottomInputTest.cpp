@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../Closeup/CloseUpFixture.h"
+#include "../CloseUpFixture.h"
 #include "Room/Pad/InputLeft.h"
 #include "Room/Pad/InputRight.h"
 #include "engine/Button.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../RoomTestFixture.h"
+#include "RoomTestFixture.h"
 #include "Common/NewGameReset.h"
 #include "Scene/GameScene.h"
 #include "Scene/ItemListLayer.h"
@@ -18,7 +18,7 @@
 #include "engine/Button.h"
 #include "engine/FileUtils.h"
 #include "engine/Widget.h"
-#include "Room/Closeup/CloseUpLayer.h"
+#include "Room/CloseUpLayer.h"
 #include "Room/Closeup/Drawer.h"
 #include "Room/Pad/DoorInput.h"
 

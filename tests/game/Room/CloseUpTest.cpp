@@ -1,4 +1,4 @@
-#include "Room/Closeup/CloseUp.h"
+#include "Room/CloseUp.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,19 @@
 
 namespace {
 
+class FixturePicture;
+class FixtureCorner;
+// The test's own views, listed apart from the game's.
+using FixtureViews = ViewList<FixturePicture, FixtureCorner>;
+
 // A picture-only close-up: its scene file and nothing else.
-class FixturePicture : public CloseUp<FixturePicture> {
+class FixturePicture : public CloseUp<FixturePicture, FixtureViews> {
 public:
     static constexpr const char* LAYER_NAME = "FixturePicture.csb";
 };
 
 // A close-up with rules of its own, noting when each of its steps runs.
-class FixtureCorner : public CloseUp<FixtureCorner> {
+class FixtureCorner : public CloseUp<FixtureCorner, FixtureViews> {
 public:
     static constexpr const char* LAYER_NAME = "FixturePicture.csb";
     static constexpr int SHOWN_WHILE_UNDONE = 2040;

@@ -1,4 +1,4 @@
-#include "Room/Closeup/CloseUpLayer.h"
+#include "Room/CloseUpLayer.h"
 
 #include <algorithm>
 

@@ -8,11 +8,16 @@
 //   - afterLoad(): what follows the first refresh, such as a drawer hiding its
 //     items (nothing by default);
 //   - a close() of its own when it gives the word a meaning.
-// A picture-only close-up is its LAYER_NAME and nothing else.
-#include "Room/Closeup/CloseUpLayer.h"
+// A picture-only close-up is its LAYER_NAME and nothing else. Every close-up of
+// the game is listed in Room/ViewRegistry.h (a test's own views in a list of their
+// own, the second argument).
+#include "Room/CloseUpLayer.h"
+#include "Room/ViewRegistry.h"
 
-template <class View>
+template <class View, class Registry = ViewRegistry>
 class CloseUp : public CloseUpLayer {
+    static_assert(Registry::template has<View>, "a close-up that is not in the view registry (Room/ViewRegistry.h)");
+
 public:
     // Null when init fails.
     static View* create() { return engine::createAutoreleased<View>(); }

@@ -5,7 +5,7 @@
 // way lives here, so that a corner class only states its own rules: one-shot
 // reveals, taking the selected item (or its twin), leaving by itself, lock-pad
 // values shown as hints, and blinks. A corner derives from CloseUp<Corner>
-// (Room/Closeup/CloseUp.h), which adds create() and the one init().
+// (Room/CloseUp.h), which adds create() and the one init().
 #include <array>
 #include <cstdint>
 #include <functional>

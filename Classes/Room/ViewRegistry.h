@@ -1,0 +1,117 @@
+#pragma once
+// Every close-up and lock pad of the game, one line each. CloseUp<View> and
+// LockPad<Pad> do not compile for a view missing here, and the resource pack's
+// test builds every view here in each language (and fails on a close-up scene
+// file of the pack that no view here loads, which covers the two chests, built on
+// DrawerChest), so a new view cannot go unchecked. A list the compiler reads
+// rather than views registering themselves at start-up: the game is a static
+// library, and a registration the linker left out would drop its view from the
+// check without a word. Each `class Name` here declares the view as well.
+#include <type_traits>
+
+template <class... Views>
+struct ViewList {
+    template <class View>
+    static constexpr bool has = (std::is_same<View, Views>::value || ...);
+};
+
+using ViewRegistry = ViewList<
+    // Room/
+    class SampleLayer,
+    // Room/Closeup/
+    class Airplane,
+    class Angel,
+    class AngelBottle,
+    class AngelRoom,
+    class AngelTrain,
+    class AngelView,
+    class Bed,
+    class BedBolt,
+    class BedMoon,
+    class BedTrain,
+    class Blocks,
+    class BlueCar,
+    class BoardView,
+    class Cloud,
+    class Concent,
+    class Crocodile,
+    class CrocodileDrawer,
+    class CrocodileMouth,
+    class CrocodileView,
+    class Curry,
+    class CurryDrawer,
+    class CurryRainbow,
+    class CurryTrain,
+    class CurryView,
+    class Door,
+    class DoorMivo,
+    class FuseFloor,
+    class GreenBox,
+    class GreenBoxInsert,
+    class Hamburger,
+    class Heaven,
+    class Horse,
+    class MerryGoRound,
+    class Moon,
+    class MoonRobot,
+    class MoonRobotView,
+    class Phone,
+    class PinkBottle,
+    class PinkCar,
+    class RainbowDrawer,
+    class RainbowDrawerView,
+    class Range,
+    class Real,
+    class RealPinkBottle,
+    class RealView,
+    class RemoconBlue,
+    class RocketCarrot,
+    class RocketDrawer,
+    class RocketDrawerView,
+    class Sheep,
+    class SheepBolt,
+    class SheepCoin,
+    class SheepDrawer,
+    class SheepView,
+    class Sofa,
+    class SofaCar,
+    class SofaDrawer,
+    class SofaTrain,
+    class SoftCream,
+    class SoftCreamLeft,
+    class SoftCreamRight,
+    class SoftCreamTrain,
+    class SoftCreamView,
+    class SpaceShuttle,
+    class SweaterDoor,
+    class SweaterDoorHole,
+    class Table,
+    class TablePencil,
+    class TrashBox,
+    class TrashBoxOpen,
+    class Tricycle,
+    class TricycleTrain,
+    class TvRainbow,
+    class WindowGiraffe,
+    class WindowSquirrel,
+    class WindowWhale,
+    class Xylophone,
+    // Room/Pad/
+    class BoardInput,
+    class CrocodileDrawerBottomInput,
+    class CrocodileDrawerCenterInput,
+    class CrocodileDrawerTopInput,
+    class CurryDrawerInput,
+    class DoorInput,
+    class GreenBoxInput,
+    class InputLeft,
+    class InputRight,
+    class RainbowDrawerBottomInput,
+    class RainbowDrawerCenterInput,
+    class RainbowDrawerTopInput,
+    class RangeInput,
+    class RocketDrawerInput,
+    class SheepDrawerInput,
+    class SheepDrawerInputView,
+    class SofaDrawerInput,
+    class SoftCreamInput>;
