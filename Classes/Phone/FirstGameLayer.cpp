@@ -8,6 +8,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/Records.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
@@ -419,7 +420,7 @@ void FirstGameLayer::clearAnimation() {
     finished = true;
     if (arrow) arrow->setVisible(false);
     GameManager::getInstance()->createTouchBlockLayer(CLEAR_BLOCK);
-    ProgressManager::getInstance()->complateCondition(CLEARED_CONDITION);
+    Records::complete(CLEARED_CONDITION);
     unscheduleUpdate();
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CLAP, 1.0f, CLAP_DELAY);
     auto finish = engine::CallFunc::create([this] {

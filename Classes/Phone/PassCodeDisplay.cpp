@@ -4,6 +4,7 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/Records.h"
 #include "Manager/GameManager.h"
 #include "Manager/ProgressManager.h"
 #include "Phone/AlartLabel.h"
@@ -149,7 +150,7 @@ void PassCodeDisplay::collapseBar() {
 }
 
 void PassCodeDisplay::unlock() {
-    ProgressManager::getInstance()->complateCondition(ProgressManager::PHONE_UNLOCKED);
+    Records::complete(ProgressManager::PHONE_UNLOCKED);
     GameManager::getInstance()->beginIgnoringInteractionEvents(UNLOCK_BLOCK);
     collapseBar();
     tracePoint = engine::Vec2(0, 0);

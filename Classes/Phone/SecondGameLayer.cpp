@@ -3,6 +3,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/Records.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
@@ -11,7 +12,6 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Common/PlayScreen.h"
-#include "Common/Condition.h"
 #include "engine/Actions.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
@@ -301,9 +301,8 @@ void SecondGameLayer::clearAnimation() {
     moving = true;
     unscheduleUpdate();
     // Saved at once: a trip to the background during the applause may be the last.
-    Condition* cleared = ProgressManager::getInstance()->getCondition(CLEARED_CONDITION);
-    clearedBefore = cleared && cleared->isComplate();
-    ProgressManager::getInstance()->complateCondition(CLEARED_CONDITION);
+    clearedBefore = Records::done(CLEARED_CONDITION);
+    Records::complete(CLEARED_CONDITION);
     GameManager::getInstance()->createTouchBlockLayer(CLEAR_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CLAP, 1.0f);
     auto finish = engine::CallFunc::create([this] { close(); });

@@ -1,5 +1,6 @@
 #include "Scene/BlueRemocon.h"
 
+#include "Common/Records.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
@@ -13,13 +14,11 @@ constexpr float BLOCK_SECONDS = 16.5f;
 constexpr float SCENE_DELAY = 0.5f;
 
 BaseLayer* makeSweaterAction() { return SweaterAction::create(); }
-
-bool used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
 }  // namespace
 
 bool BlueRemocon::initWithItemType(int type) {
     if (!initRemocon(type, LAYER_NAME)) return false;
-    batteryCount = (used(FIRST_BATTERY) ? 1 : 0) + (used(SECOND_BATTERY) ? 1 : 0);
+    batteryCount = (Records::used(FIRST_BATTERY) ? 1 : 0) + (Records::used(SECOND_BATTERY) ? 1 : 0);
     return true;
 }
 

@@ -2,15 +2,14 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
-#include "Common/Condition.h"
 #include "Common/CsvData.h"
 #include "Common/Item.h"
+#include "Common/Records.h"
 #include "Constants/Constants.h"
 #include "Constants/CsvConstants.h"
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
-#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Common/PlayScreen.h"
@@ -26,8 +25,6 @@ constexpr const char* OWNER = "BonusListLayer";
 // The input block and music fade before the clear scene, and the wait before it.
 constexpr float ENDING_SECONDS = 2.0f;
 constexpr float CLEAR_SCENE_DELAY = 1.0f;
-
-bool isGot(int id) { return ItemManager::getInstance()->getItem(id)->isGet(); }
 
 }  // namespace
 
@@ -52,7 +49,7 @@ bool BonusListLayer::init() {
         setContentSize(engine::Size(0, 0));
     }
     if (root) addChild(root);
-    setVisible(ProgressManager::isCleared());
+    setVisible(Records::isSecondPlaythrough());
     return true;
 }
 
@@ -82,13 +79,13 @@ void BonusListLayer::addGinger(LocationType id) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_GET, 1.0f);
 
     // The binoculars only open the three windows; with their animals found they go.
-    if (isGot(SQUIRREL) && isGot(WHALE) && isGot(GIRAFFE)) ItemManager::removeItem(BINOCULARS);
+    if (Records::got(SQUIRREL) && Records::got(WHALE) && Records::got(GIRAFFE)) ItemManager::removeItem(BINOCULARS);
 
     if (count == _maxCount) leadToClearScene();
 }
 
 void BonusListLayer::leadOnIfComplete() {
-    if (!ProgressManager::isCleared() || getGingerCount() != _maxCount) return;
+    if (!Records::isSecondPlaythrough() || getGingerCount() != _maxCount) return;
     engine::log("BonusListLayer: all %d animals were found already; leading on to the clear scene", _maxCount);
     leadToClearScene();
 }

@@ -2,10 +2,10 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/PlayScreen.h"
+#include "Common/Records.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
-#include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -35,8 +35,8 @@ bool DoorAction::init() {
     GameManager::getInstance()->beginIgnoringInteractionEvents();
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::F1, 1.0f, CAR_DELAY);
 
-    const bool cleared = ProgressManager::isCleared();
-    const bool coneUsed = ItemManager::getInstance()->getItem(ItemManager::ICE_CONE)->isUse();
+    const bool cleared = Records::isSecondPlaythrough();
+    const bool coneUsed = Records::used(ItemManager::ICE_CONE);
     if (auto* obj = ChildLookup::byName<engine::Widget>(_root, Name::OBJ, OWNER)) obj->setVisible(!coneUsed || cleared);
     if (auto* escape = ChildLookup::byName<engine::Widget>(_root, Name::ESCAPE, OWNER)) escape->setVisible(cleared);
 

@@ -1,9 +1,9 @@
 #include "Scene/GameScene.h"
 
 #include "Common/ChildLookup.h"
-#include "Common/Condition.h"
 #include "Common/FrameLayer.h"
 #include "Common/Interface.h"
+#include "Common/Records.h"
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/CsvManager.h"
@@ -36,11 +36,6 @@ constexpr int TOUCH_BLOCKER_TAG = 0;
 constexpr float INTERFACE_Z = 255.0f;
 constexpr float SWITCH_SOUND_FACTOR = 0.5f;
 constexpr float FRAME_LAYER_DELAY = 1.0f;
-
-bool isTutorialSeen() {
-    Condition* seen = ProgressManager::getInstance()->getCondition(ProgressManager::TUTORIAL_SEEN);
-    return seen && seen->isComplate();
-}
 
 void showIf(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -117,7 +112,7 @@ bool GameScene::init() {
 void GameScene::startStep() {
     setVisibleAds();
     SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
-    if (!isTutorialSeen()) {
+    if (!Records::done(ProgressManager::TUTORIAL_SEEN)) {
         GameManager::getInstance()->createTouchBlockLayer(2.0f);
         if (TutorialLayer* tutorial = TutorialLayer::create()) addChild(tutorial);
     } else {
@@ -290,7 +285,7 @@ void GameScene::save() {
 
 void GameScene::setVisibleAds() {
     setVisibleAds(false, false);
-    const bool seen = isTutorialSeen();
+    const bool seen = Records::done(ProgressManager::TUTORIAL_SEEN);
     showIf(_footer, seen);
     showIf(_header, seen);
 }

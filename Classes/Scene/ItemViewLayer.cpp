@@ -2,6 +2,7 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/Item.h"
+#include "Common/Records.h"
 #include "Constants/Constants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
@@ -132,5 +133,5 @@ void ItemViewLayer::close() {
     _layer->runAction(engine::Sequence::create(engine::ScaleTo::create(CLOSE_SECONDS, 0.0f),
                                                engine::CallFunc::create([this] { removeFromParent(); })));
 
-    if (ItemManager::getInstance()->getItem(_itemType)->isUse()) ItemManager::removeItem(_itemType);
+    if (Records::used(_itemType)) ItemManager::removeItem(_itemType);
 }

@@ -1,5 +1,6 @@
 #include "Scene/RedRemocon2.h"
 
+#include "Common/Records.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -19,7 +20,7 @@ RedRemocon2* RedRemocon2::createWithItemType(int type) { return make<RedRemocon2
 
 bool RedRemocon2::initWithItemType(int type) { return initRemocon(type, LAYER_NAME); }
 
-bool RedRemocon2::isReady() const { return ItemManager::getInstance()->getItem(BATTERY)->isUse(); }
+bool RedRemocon2::isReady() const { return Records::used(BATTERY); }
 
 bool RedRemocon2::canAddBattery() const { return !isReady() && ItemManager::getCurrentItemType() == BATTERY; }
 
@@ -34,7 +35,7 @@ void RedRemocon2::addBattery() {
 void RedRemocon2::action() {
     GameManager::getInstance()->createTouchBlockLayer(BLOCK_SECONDS);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, CUTE_FACTOR);
-    ProgressManager::getInstance()->complateCondition(REMOTE_USED);
+    Records::complete(REMOTE_USED);
     ItemManager::removeItem(ItemManager::RED_REMOTE_2);
     startCutScene(SCENE_DELAY, &makeDoorAction, false);
 }

@@ -3,6 +3,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/PlayScreen.h"
+#include "Common/Records.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
@@ -126,7 +127,7 @@ void SweaterAction::close() {
         engine::DelayTime::create(CLOSE_DELAY), engine::FadeOut::create(FADE_SECONDS), engine::CallFunc::create([this] {
             ItemManager::removeItem(ItemManager::BLUE_REMOTE);
             ItemManager::addItem(ItemManager::RED_BATTERY);
-            ProgressManager::getInstance()->complateCondition(SWEATER_TAKEN);
+            Records::complete(SWEATER_TAKEN);
             if (PlayScreen* screen = PlayScreen::running()) screen->loadObjectLayers();
             GameManager::getInstance()->endIgnoringInteractionEvents();
             removeFromParent();
