@@ -29,10 +29,6 @@ const char* errorMessage() {
     return Vantor::isJapaneseDevice() ? PassCodeDisplay::ERROR_MESSAGE_JP : PassCodeDisplay::ERROR_MESSAGE_EN;
 }
 
-engine::Node* part(const engine::Widget* dot, const char* name) {
-    return ChildLookup::byName<engine::Node>(dot, name, "PassCodeDisplay");
-}
-
 // The trace lives in the phone view's space; the play screen hands over screen
 // points, and the views sit above the footer.
 engine::Vec2 inView(const engine::Vec2& screen) { return engine::Vec2(screen.x, screen.y - ObjectLayer::FOOTER_HEIGHT); }
@@ -57,10 +53,10 @@ bool PassCodeDisplay::init() {
     root->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     root->setPosition(engine::Vec2(ObjectLayer::VIEW_WIDTH / 2, ObjectLayer::VIEW_HEIGHT / 2));
     addChild(root);
-    label = ChildLookup::byName<engine::Text>(root, "label", "PassCodeDisplay");
+    label = findChild<engine::Text>(root, "label");
     if (label) label->setString(defaultMessage());
     for (int tag = 1; tag <= DOT_COUNT; ++tag) {
-        auto* dot = ChildLookup::byTag<engine::Widget>(root, tag, "PassCodeDisplay");
+        auto* dot = findChildByTag(root, tag);
         if (!dot) continue;
         setupButton(dot);
         dots.pushBack(dot);
@@ -78,9 +74,9 @@ void PassCodeDisplay::setupButton(engine::Widget* dot) {
 
 void PassCodeDisplay::startTrace(engine::Widget* dot) {
     dot->setTouchEnabled(false);
-    if (engine::Node* ring = part(dot, RING)) ring->runAction(engine::FadeIn::create(RING_FADE));
+    if (engine::Node* ring = findChild<engine::Node>(dot, RING)) ring->runAction(engine::FadeIn::create(RING_FADE));
     for (engine::Widget* each : dots)
-        if (engine::Node* bar = part(each, BAR)) bar->setOpacity(255);
+        if (engine::Node* bar = findChild<engine::Node>(each, BAR)) bar->setOpacity(255);
     currentDot = dot;
     // Any value but (0, 0) marks the trace active; the first move replaces it.
     tracePoint = dot->getPosition() + engine::Vec2(0, ObjectLayer::FOOTER_HEIGHT);
@@ -93,7 +89,7 @@ void PassCodeDisplay::touchMoved(const engine::Vec2& point) {
     if (!isTracing() || !currentDot) return;
     tracePoint = inView(point);
     const engine::Vec2 from = currentDot->getPosition();
-    if (engine::Node* bar = part(currentDot, BAR)) {
+    if (engine::Node* bar = findChild<engine::Node>(currentDot, BAR)) {
         bar->setRotation(getAngle(from, tracePoint));
         bar->setScaleX(tracePoint.distance(from) * BAR_SCALE_PER_POINT);
     }
@@ -119,11 +115,11 @@ engine::Widget* PassCodeDisplay::getNextButton() const {
 void PassCodeDisplay::capture(engine::Widget* dot) {
     dot->setTouchEnabled(false);
     const engine::Vec2 from = currentDot->getPosition();
-    if (engine::Node* bar = part(currentDot, BAR)) {
+    if (engine::Node* bar = findChild<engine::Node>(currentDot, BAR)) {
         bar->setScaleX(from.distance(dot->getPosition()) * BAR_SCALE_PER_POINT);
         bar->setRotation(getAngle(from, dot->getPosition()));
     }
-    if (engine::Node* ring = part(dot, RING)) ring->runAction(engine::FadeIn::create(RING_FADE));
+    if (engine::Node* ring = findChild<engine::Node>(dot, RING)) ring->runAction(engine::FadeIn::create(RING_FADE));
     currentDot = dot;
     const int count = getPatternCount();
     if (count >= 1 && count <= DOT_COUNT) patternTags[static_cast<size_t>(count - 1)] = dot->getTag();
@@ -146,7 +142,7 @@ float PassCodeDisplay::getAngle(const engine::Vec2& a, const engine::Vec2& b) {
 
 void PassCodeDisplay::collapseBar() {
     if (!currentDot) return;
-    if (engine::Node* bar = part(currentDot, BAR)) bar->setScaleX(BAR_SCALE_PER_POINT);
+    if (engine::Node* bar = findChild<engine::Node>(currentDot, BAR)) bar->setScaleX(BAR_SCALE_PER_POINT);
 }
 
 void PassCodeDisplay::unlock() {
@@ -174,8 +170,8 @@ void PassCodeDisplay::showErrorMessage() {
     collapseBar();
     for (engine::Widget* dot : dots) {
         dot->setTouchEnabled(true);
-        engine::Node* bar = part(dot, BAR);
-        engine::Node* ring = part(dot, RING);
+        engine::Node* bar = findChild<engine::Node>(dot, BAR);
+        engine::Node* ring = findChild<engine::Node>(dot, RING);
         if (bar)
             bar->runAction(engine::Sequence::create(engine::DelayTime::create(ERROR_WAIT),
                                                     engine::FadeOut::create(ERROR_FADE), nullptr));

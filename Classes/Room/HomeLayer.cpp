@@ -235,11 +235,11 @@ void HomeLayer::loadBoardBars() {
     engine::Widget* wall = pointAt(RIGHT);
     const bool boardOpen = done(2038);
     for (size_t b = 1; b <= BoardInput::DEFAULT_BAR_LIST.size(); ++b) {
-        auto* holder = ChildLookup::byTag<engine::Node>(wall, static_cast<int>(b), "HomeLayer");
+        auto* holder = findChildByTag<engine::Node>(wall, static_cast<int>(b));
         if (!holder) continue;
         const int position = BoardInput::currentBarList[b - 1];
         for (int k = 1; k <= BAR_PICTURES; ++k)
-            setShown(ChildLookup::byName<engine::Node>(holder, Vantor::Common::to_string(k), "HomeLayer"),
+            setShown(findChild<engine::Node>(holder, Vantor::Common::to_string(k)),
                      k == position && !boardOpen);
     }
 }

@@ -1,6 +1,5 @@
 #include "Room/ObjectLayer.h"
 
-#include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
@@ -100,7 +99,7 @@ engine::Node* ObjectLayer::loadSceneFile(const std::string& fileName) {
 }
 
 engine::Widget* ObjectLayer::findWidget(const engine::Node* parent, const std::string& name) const {
-    return ChildLookup::byName<engine::Widget>(parent, name, getTypeName().c_str());
+    return findChild(parent, name);
 }
 
 void ObjectLayer::switchThePoint(int direction) {

@@ -21,7 +21,6 @@
 #include "engine/Widget.h"
 
 namespace {
-constexpr const char* OWNER = "BonusListLayer";
 // The input block and music fade before the clear scene, and the wait before it.
 constexpr float ENDING_SECONDS = 2.0f;
 constexpr float CLEAR_SCENE_DELAY = 1.0f;
@@ -33,8 +32,8 @@ BonusListLayer* BonusListLayer::create() { return engine::createAutoreleased<Bon
 bool BonusListLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
     engine::Node* root = engine::SceneFile::load(Constants::BonusListLayer::NAME);
-    engine::Widget* layer = ChildLookup::byName<engine::Widget>(root, Constants::BonusListLayer::LAYER, OWNER);
-    _label = ChildLookup::byName<engine::ImageView>(layer, Constants::BonusListLayer::LABEL, OWNER);
+    engine::Widget* layer = findChild(root, Constants::BonusListLayer::LAYER);
+    _label = findChild<engine::ImageView>(layer, Constants::BonusListLayer::LABEL);
     if (_label) _label->loadTexture(Constants::BonusListLayer::NUMBER(getGingerCount()));
 
     // The counter swallows the touches on its own box only: it takes the place and

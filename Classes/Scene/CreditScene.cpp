@@ -26,7 +26,7 @@ void CreditScene::createButtons() {
         return;
     }
     addChild(root);
-    _sentence = ChildLookup::byName<engine::Widget>(root, Constants::CreditScene::SENTENCE, "CreditScene");
+    _sentence = ChildLookup::byName<engine::Widget>(root, Constants::CreditScene::SENTENCE, this);
     if (!_sentence) return;
 
     engine::Widget* sentence = _sentence;

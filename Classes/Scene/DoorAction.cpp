@@ -14,10 +14,6 @@
 
 namespace Name = ObjectConstants::ObjectName;
 
-namespace {
-constexpr const char* OWNER = "DoorAction";
-}  // namespace
-
 DoorAction* DoorAction::create() { return engine::createAutoreleased<DoorAction>(); }
 
 bool DoorAction::init() {
@@ -37,10 +33,10 @@ bool DoorAction::init() {
 
     const bool cleared = Records::isSecondPlaythrough();
     const bool coneUsed = Records::used(ItemManager::ICE_CONE);
-    if (auto* obj = ChildLookup::byName<engine::Widget>(_root, Name::OBJ, OWNER)) obj->setVisible(!coneUsed || cleared);
-    if (auto* escape = ChildLookup::byName<engine::Widget>(_root, Name::ESCAPE, OWNER)) escape->setVisible(cleared);
+    if (auto* obj = findChild(_root, Name::OBJ)) obj->setVisible(!coneUsed || cleared);
+    if (auto* escape = findChild(_root, Name::ESCAPE)) escape->setVisible(cleared);
 
-    engine::Widget* car = ChildLookup::widgetOrStandIn(_root, Name::CAR, OWNER);
+    engine::Widget* car = ChildLookup::widgetOrStandIn(_root, Name::CAR, this);
     car->runAction(engine::Sequence::create(engine::DelayTime::create(CAR_DELAY),
                                             engine::FadeOut::create(CAR_FADE_SECONDS),
                                             engine::DelayTime::create(CLOSE_DELAY),

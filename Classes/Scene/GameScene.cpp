@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr const char* OWNER = "GameScene";
 constexpr int TOUCH_BLOCKER_TAG = 0;
 constexpr float INTERFACE_Z = 255.0f;
 constexpr float SWITCH_SOUND_FACTOR = 0.5f;
@@ -73,17 +72,17 @@ bool GameScene::init() {
         engine::log("GameScene: %s could not be loaded; the play screen has no header, footer or views",
                     Constants::GameScene::NAME);
 
-    _footer = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::FOOTER, OWNER);
-    _header = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::HEADER, OWNER);
-    _layer = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::LAYER, OWNER);
-    _touchBlocker = ChildLookup::byTag<engine::Widget>(root, TOUCH_BLOCKER_TAG, OWNER);
-    _leftButton = ChildLookup::byName<engine::Button>(_footer, Constants::GameScene::LEFT, OWNER);
-    _rightButton = ChildLookup::byName<engine::Button>(_footer, Constants::GameScene::RIGHT, OWNER);
-    _backButton = ChildLookup::byName<engine::Button>(_footer, Constants::GameScene::BACK, OWNER);
+    _footer = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::FOOTER, this);
+    _header = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::HEADER, this);
+    _layer = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::LAYER, this);
+    _touchBlocker = ChildLookup::byTag<engine::Widget>(root, TOUCH_BLOCKER_TAG, this);
+    _leftButton = ChildLookup::byName<engine::Button>(_footer, Constants::GameScene::LEFT, this);
+    _rightButton = ChildLookup::byName<engine::Button>(_footer, Constants::GameScene::RIGHT, this);
+    _backButton = ChildLookup::byName<engine::Button>(_footer, Constants::GameScene::BACK, this);
     const std::string particle = ObjectConstants::ObjectName::PARTICLE;
     const std::string particleNames[3] = {particle, particle + "1", particle + "2"};
     for (int i = 0; i < 3; ++i) {
-        engine::ParticleSystem* emitter = ChildLookup::byName<engine::ParticleSystem>(root, particleNames[i], OWNER);
+        engine::ParticleSystem* emitter = ChildLookup::byName<engine::ParticleSystem>(root, particleNames[i], this);
         if (emitter) emitter->setAutoRemoveOnFinish(true);
         _particles[i] = emitter;
     }
@@ -291,8 +290,8 @@ void GameScene::setVisibleAds() {
 }
 
 void GameScene::setVisibleAds(bool header, bool footer) {
-    showIf(ChildLookup::byName<engine::Widget>(_header, Constants::GameScene::LAYER, OWNER), header);
-    showIf(ChildLookup::byName<engine::Widget>(_footer, Constants::GameScene::LAYER, OWNER), footer);
+    showIf(ChildLookup::byName<engine::Widget>(_header, Constants::GameScene::LAYER, this), header);
+    showIf(ChildLookup::byName<engine::Widget>(_footer, Constants::GameScene::LAYER, this), footer);
 }
 
 void GameScene::showFrameLayer(const std::string& text, const std::function<void()>& action) {

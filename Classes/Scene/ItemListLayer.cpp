@@ -28,12 +28,6 @@ constexpr float SWAP_DELAY_SECONDS = 0.2f;
 
 std::string iconOf(int type) { return ItemManager::getItemFileName(type) + ".png"; }
 
-constexpr const char* OWNER = "ItemListLayer";
-
-template <class T>
-T* lookUp(engine::Node* parent, const std::string& name) {
-    return ChildLookup::byName<T>(parent, name, OWNER);
-}
 
 }  // namespace
 
@@ -43,13 +37,13 @@ bool ItemListLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
 
     engine::Node* root = engine::SceneFile::load(Constants::ItemListLayer::NAME);
-    auto* itemList = lookUp<engine::ImageView>(root, Constants::ItemListLayer::ITEMLIST);
+    auto* itemList = findChild<engine::ImageView>(root, Constants::ItemListLayer::ITEMLIST);
     if (itemList) setContentSize(itemList->getContentSize());
     if (root) addChild(root);
 
     for (int n = 1; n <= _itemCount; ++n) {
-        auto* slot = lookUp<engine::Button>(itemList, Constants::ItemListLayer::ITEM(n));
-        auto* image = lookUp<engine::ImageView>(slot, Constants::ItemListLayer::IMAGE);
+        auto* slot = findChild<engine::Button>(itemList, Constants::ItemListLayer::ITEM(n));
+        auto* image = findChild<engine::ImageView>(slot, Constants::ItemListLayer::IMAGE);
         // A slot missing from the file still counts, off screen, so the bar's
         // bookkeeping never changes shape.
         if (!slot) slot = engine::Button::create();
@@ -63,7 +57,7 @@ bool ItemListLayer::init() {
         _images.pushBack(image);
     }
 
-    _menuButton = lookUp<engine::Button>(itemList, Constants::ItemListLayer::MENU);
+    _menuButton = findChild<engine::Button>(itemList, Constants::ItemListLayer::MENU);
     if (_menuButton) {
         setWidgetEvent(_menuButton, [] {
             engine::Node* scene = SceneManager::getInstance()->getCurrentScene();

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const char* OWNER = "ItemViewLayer";
 
 constexpr float OPEN_BLOCK_SECONDS = 0.3f;
 constexpr float POP_SECONDS = 0.1f;
@@ -70,7 +69,7 @@ bool ItemViewLayer::initWithItemType(int type) {
     setContentSize(engine::Size(window.width, window.height - HEADER_HEIGHT));
 
     engine::Node* root = engine::SceneFile::load(Constants::ItemViewLayer::NAME);
-    _layer = ChildLookup::byName<engine::ImageView>(root, Constants::ItemViewLayer::LAYER, OWNER);
+    _layer = findChild<engine::ImageView>(root, Constants::ItemViewLayer::LAYER);
     if (!_layer) {
         // The item still shows, on a bare panel in the middle of the view.
         if (!root) root = engine::Node::create();
@@ -78,7 +77,7 @@ bool ItemViewLayer::initWithItemType(int type) {
         _layer->setPosition(getContentSize().width / 2, getContentSize().height / 2);
         root->addChild(_layer);
     }
-    auto* closeButton = ChildLookup::byName<engine::Button>(_layer, Constants::ItemViewLayer::CLOSE, OWNER);
+    auto* closeButton = findChild<engine::Button>(_layer, Constants::ItemViewLayer::CLOSE);
 
     _itemImage = createItem(type);
     const engine::Size panel = _layer->getContentSize();

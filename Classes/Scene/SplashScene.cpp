@@ -19,7 +19,7 @@ bool SplashScene::init() {
     engine::Node* root = engine::SceneFile::load(Constants::SplashScene::NAME);
     if (root) addChild(root);
     else engine::log("SplashScene: %s could not be loaded; going on to the title", Constants::SplashScene::NAME);
-    auto* splash = ChildLookup::byName<engine::Widget>(root, Constants::SplashScene::SPLASH, "SplashScene");
+    auto* splash = ChildLookup::byName<engine::Widget>(root, Constants::SplashScene::SPLASH, this);
 
     // Without the picture the same timing still leads to the title.
     engine::Node* timer = splash ? static_cast<engine::Node*>(splash) : this;

@@ -20,7 +20,6 @@ namespace Name = ObjectConstants::ObjectName;
 
 namespace {
 
-constexpr const char* OWNER = "SweaterAction";
 constexpr int FRAMES = 2;
 const engine::Vec2 FLIGHT_END(256, 400);
 const engine::Vec2 SMOKE_AT(256, 380);
@@ -42,11 +41,11 @@ bool SweaterAction::init() {
     addChild(_root);
     _root->setOpacity(0);
     _root->runAction(engine::FadeIn::create(FADE_SECONDS));
-    _sweater = ChildLookup::widgetOrStandIn(_root, Name::SWEATER, OWNER);
-    _action = ChildLookup::widgetOrStandIn(_root, Name::ACTION_, OWNER);
-    _front = ChildLookup::widgetOrStandIn(_root, Name::FRONT, OWNER);
+    _sweater = ChildLookup::widgetOrStandIn(_root, Name::SWEATER, this);
+    _action = ChildLookup::widgetOrStandIn(_root, Name::ACTION_, this);
+    _front = ChildLookup::widgetOrStandIn(_root, Name::FRONT, this);
     for (int n = 1; n <= FRAMES; ++n)
-        if (auto* frame = ChildLookup::byName<engine::Widget>(_front, Vantor::Common::to_string(n), OWNER))
+        if (auto* frame = findChild(_front, Vantor::Common::to_string(n)))
             _frames.pushBack(frame);
 
     _front->runAction(engine::Sequence::create(
@@ -65,7 +64,7 @@ bool SweaterAction::init() {
     _action->runAction(engine::Sequence::create(
         engine::DelayTime::create(HIDE_DELAY), engine::FadeIn::create(FADE_SECONDS),
         engine::DelayTime::create(FADE_SECONDS), engine::CallFunc::create([this] {
-            if (auto* inner = ChildLookup::byName<engine::Widget>(_action, Name::ACTION_, OWNER))
+            if (auto* inner = findChild(_action, Name::ACTION_))
                 inner->runAction(engine::Spawn::create(engine::MoveTo::create(FLIGHT_SECONDS, FLIGHT_END),
                                                        engine::ScaleTo::create(FLIGHT_SECONDS, 0.0f), nullptr));
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::PLANE, 1.0f);
@@ -111,7 +110,7 @@ void SweaterAction::sweaterAction() {
         _sweater->runAction(engine::Sequence::create(
             engine::DelayTime::create(1.0f), engine::FadeIn::create(FADE_SECONDS), engine::DelayTime::create(3.0f),
             engine::CallFunc::create([] { showTopView(true); }), nullptr));
-        if (auto* bar = ChildLookup::byName<engine::Widget>(_sweater, Name::BAR, OWNER))
+        if (auto* bar = findChild(_sweater, Name::BAR))
             bar->runAction(engine::Sequence::create(
                 engine::DelayTime::create(2.0f),
                 engine::Repeat::create(engine::Sequence::create(engine::RotateTo::create(0.2f, 12.0f),

@@ -56,7 +56,7 @@ bool TutorialLayer::init() {
     Records::complete(ProgressManager::TUTORIAL_SEEN);
 
     for (const Page& page : PAGES) {
-        if (auto* view = ChildLookup::byName<engine::ImageView>(root, page.child, Names::NAME)) _pages.push_back(view);
+        if (auto* view = findChild<engine::ImageView>(root, page.child)) _pages.push_back(view);
     }
 
     if (_pages.empty()) {
