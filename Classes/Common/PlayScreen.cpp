@@ -14,7 +14,7 @@ PlayScreen* PlayScreen::running(const char* caller) {
 
 void PlayScreen::addBonusAnimal(int animal, const char* caller) {
     if (BonusListLayer* counter = getBonusListLayer())
-        counter->addGinger(static_cast<BonusListLayer::LocationType>(animal));
+        counter->addGinger(static_cast<ItemManager::BonusAnimal>(animal));
     else
         engine::log("%s: no bonus counter on the play screen; bonus animal %d is not counted", caller, animal);
 }

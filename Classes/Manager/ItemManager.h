@@ -17,7 +17,7 @@ class ItemManager : public engine::Node {
 public:
     // Item ids, the "id" column of "Item.csv"; 0 is no item. Named here: the items
     // more than one class asks about; a corner's own items stay numbers in its rule
-    // table, the bonus animals are BonusListLayer::LocationType.
+    // table.
     enum ItemType : int {
         NONE = 0,
         // The key: several locks take their answer only once it was used.
@@ -38,8 +38,9 @@ public:
         BLUE_REMOTE = 1023,
         // The red remote's batteries: the sweater scene gives them.
         RED_BATTERY = 1026,
-        // The second playthrough's remote.
-        RED_REMOTE_2 = 1029,
+        // The second playthrough's remote: drawn blue and picked up where the blue one
+        // lay, but it works as the red remote does (RedRemocon2 starts the door scene).
+        SECOND_BLUE_REMOTE = 1029,
         // The carrot: at the horse, and on the ride once fed.
         CARROT = 1005,
         // The two coins and the second playthrough's: the green box takes them, the
@@ -51,10 +52,23 @@ public:
         BRANCH = 1011,
         // The rail: in the curry drawer, then under the tricycle's train.
         RAIL = 1019,
-        // The second binoculars: the animals outside the windows.
+        // The second binoculars: the animals outside the windows; they go once the
+        // three window animals are found.
         SECOND_BINOCULARS = 1027,
         // The toothbrush: the angel's, for the crocodile's teeth.
         TOOTHBRUSH = 1031,
+    };
+    // The bonus animals of the second playthrough, 1101 to 1108: found through the
+    // bonus counter, not the item bar.
+    enum BonusAnimal : int {
+        SHEEP = 1101,
+        HORSE = 1102,
+        SQUIRREL = 1103,
+        WHALE = 1104,
+        GIRAFFE = 1105,
+        RABBIT = 1106,
+        CAT = 1107,
+        CROCODILE = 1108,
     };
 
     static ItemManager* getInstance();

@@ -63,7 +63,7 @@ int BonusListLayer::getGingerCount() {
     return count;
 }
 
-void BonusListLayer::addGinger(LocationType id) {
+void BonusListLayer::addGinger(ItemManager::BonusAnimal id) {
     Item* item = ItemManager::getInstance()->getItem(id);
     item->obtainItem();
     item->use();
@@ -78,7 +78,8 @@ void BonusListLayer::addGinger(LocationType id) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_GET, 1.0f);
 
     // The binoculars only open the three windows; with their animals found they go.
-    if (Records::got(SQUIRREL) && Records::got(WHALE) && Records::got(GIRAFFE)) ItemManager::removeItem(BINOCULARS);
+    if (Records::got(ItemManager::SQUIRREL) && Records::got(ItemManager::WHALE) && Records::got(ItemManager::GIRAFFE))
+        ItemManager::removeItem(ItemManager::SECOND_BINOCULARS);
 
     if (count == _maxCount) leadToClearScene();
 }

@@ -36,6 +36,6 @@ void RedRemocon2::action() {
     GameManager::getInstance()->createTouchBlockLayer(BLOCK_SECONDS);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, CUTE_FACTOR);
     Records::complete(REMOTE_USED);
-    ItemManager::removeItem(ItemManager::RED_REMOTE_2);
+    ItemManager::removeItem(ItemManager::SECOND_BLUE_REMOTE);
     startCutScene(SCENE_DELAY, &makeDoorAction, false);
 }

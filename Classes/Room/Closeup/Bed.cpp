@@ -2,6 +2,7 @@
 
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/BedBolt.h"
 #include "Room/Closeup/BedMoon.h"
@@ -34,12 +35,12 @@ void Bed::loadLayer() {
     const bool cleared = isSecondPlaythrough();
     // Open in this playthrough: opened again, or opened in the first before the clear.
     const bool opened = done(OPENED_AGAIN) || (!cleared && done(OPENED));
-    const bool catWaits = cleared && !got(CAT);
+    const bool catWaits = cleared && !got(ItemManager::CAT);
     setShown(screw, toDo(BedBolt::SCREW_OUT, BedBolt::SCREW_OUT_AGAIN));
     setOpaque(openPicture, opened);
     setOpaque(train, opened);
     setTouchable(train, opened);
-    setShown(game, !got(BLUE_REMOTE) || (cleared && !got(SECOND_BLUE_REMOTE)));
+    setShown(game, !got(ItemManager::BLUE_REMOTE) || (cleared && !got(ItemManager::SECOND_BLUE_REMOTE)));
     setShown(bed, toDo(OPENED, OPENED_AGAIN));
     setOpaque(match, !got(MATCH_STICK) && done(OPENED));
     setShown(match, !cleared);

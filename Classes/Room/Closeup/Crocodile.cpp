@@ -7,7 +7,6 @@
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/CrocodileMouth.h"
 #include "Room/Closeup/CrocodileView.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
@@ -57,7 +56,7 @@ void Crocodile::loadLayer() {
     const bool cleared = isSecondPlaythrough();
     const bool branchUsed = used(ItemManager::BRANCH);
     const bool batteryThere = !got(CrocodileView::BATTERY) && !cleared;
-    setTouchable(open, !branchUsed || (cleared && !got(BonusListLayer::CROCODILE)));
+    setTouchable(open, !branchUsed || (cleared && !got(ItemManager::CROCODILE)));
     setOpaque(obj, branchUsed && !cleared);
     setShown(battery, batteryThere);
     setTouchable(battery, branchUsed && batteryThere);
@@ -66,7 +65,7 @@ void Crocodile::loadLayer() {
 
 void Crocodile::close() {
     if (PlayScreen* screen = playScreen("Crocodile")) {
-        screen->addBonusAnimal(BonusListLayer::CROCODILE, "Crocodile");
+        screen->addBonusAnimal(ItemManager::CROCODILE, "Crocodile");
         screen->removeObjectLayer();
     }
 }

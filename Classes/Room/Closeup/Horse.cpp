@@ -5,7 +5,6 @@
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
@@ -54,7 +53,7 @@ void Horse::loadLayer() {
 
 void Horse::close() {
     if (PlayScreen* screen = playScreen("Horse")) {
-        screen->addBonusAnimal(BonusListLayer::HORSE, "Horse");
+        screen->addBonusAnimal(ItemManager::HORSE, "Horse");
         screen->removeObjectLayer();
     }
 }

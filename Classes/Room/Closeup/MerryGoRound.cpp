@@ -7,7 +7,6 @@
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/GreenBox.h"
 #include "Room/Closeup/Horse.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
@@ -27,7 +26,7 @@ void MerryGoRound::setupObjects() {
     bindTap(stage3, [this] {
         if (phone2 && phone2->isVisible())
             showNextLayer(Horse::create());
-        else if (!got(BonusListLayer::HORSE))
+        else if (!got(ItemManager::HORSE))
             addAnimal();
     });
     bindOpen<GreenBox>(open);
@@ -38,7 +37,8 @@ void MerryGoRound::addAnimal() {
     if (none) none->runAction(engine::FadeIn::create(TAKE_FADE));
     if (stage3)
         stage3->runAction(engine::Sequence::create(engine::FadeOut::create(TAKE_FADE), engine::CallFunc::create([] {
-            if (PlayScreen* screen = playScreen("MerryGoRound")) screen->addBonusAnimal(BonusListLayer::HORSE, "MerryGoRound");
+            if (PlayScreen* screen = playScreen("MerryGoRound"))
+                screen->addBonusAnimal(ItemManager::HORSE, "MerryGoRound");
         }),
                                                    nullptr));
 }
@@ -51,12 +51,12 @@ void MerryGoRound::loadLayer() {
     setShown(mivo, coneFed);
     setOpaque(stage1, !done(STAGE_2));
     setOpaque(stage2, (done(STAGE_2) && !done(STAGE_3)) || (cleared && !done(STAGE_3_AGAIN)));
-    setOpaque(stage3, (done(STAGE_3) && !cleared) || (!got(BonusListLayer::HORSE) && done(STAGE_3_AGAIN)));
+    setOpaque(stage3, (done(STAGE_3) && !cleared) || (!got(ItemManager::HORSE) && done(STAGE_3_AGAIN)));
     setTouchable(stage3, isOpaque(stage3));
     setOpaque(open, done(GREEN_BOX_OPENED));
     setShown(phone2, !cleared);
     setShown(phone3, !cleared && !used(ItemManager::CARROT));
-    setOpaque(none, got(BonusListLayer::HORSE));
+    setOpaque(none, got(ItemManager::HORSE));
 
     // Each coin brings the player back here and moves the ride on by one stage.
     const int coins = (used(ItemManager::FIRST_COIN) ? 1 : 0) + (used(ItemManager::SECOND_COIN) ? 1 : 0);

@@ -3,6 +3,7 @@
 #include "Common/PlayScreen.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
@@ -49,6 +50,6 @@ void Sheep::shear() {
 }
 
 void Sheep::close() {
-    if (PlayScreen* screen = playScreen("Sheep::close")) screen->addBonusAnimal(SHEEP, "Sheep::close");
+    if (PlayScreen* screen = playScreen("Sheep::close")) screen->addBonusAnimal(ItemManager::SHEEP, "Sheep::close");
     popViews(1);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/Sheep.h"
 #include "Room/Closeup/SheepBolt.h"
@@ -42,7 +43,7 @@ void SheepView::loadLayer() {
     setOpaque(openPicture, done(OPENED) && !cleared);
     setOpaque(open2, done(OPENED_AGAIN));
     setOpaque(obj, (used(HAIR_CLIPPER) && !cleared) || used(SECOND_HAIR_CLIPPER));
-    setShown(none, got(SHEEP));
+    setShown(none, got(ItemManager::SHEEP));
     setShown(animal, cleared && !used(SECOND_HAIR_CLIPPER));
     setShown(floor, obj && obj->getOpacity() == 255);
 

@@ -15,6 +15,7 @@ constexpr int BINOCULARS = 1018;
 constexpr int SECOND_BINOCULARS = 1027;
 constexpr int SECOND_CONE = 1033;
 constexpr int TOOTHBRUSH = 1031;
+constexpr int SQUIRREL = 1103;
 
 class AngelRoomTest : public CornerRulesTest {};
 
@@ -22,7 +23,7 @@ TEST_F(AngelRoomTest, TheViewOutsideIsTheMoonWithTheSquirrelInTheSecondPlaythrou
     checkRules({
         {{}, {{"^obj", "shown untouchable"}, {"^moon", "hidden"}}},
         {{{CLEARED}}, {{"^obj", "hidden"}, {"^moon", "shown untouchable"}, {"^moon/bonus", "shown untouchable"}}},
-        {{{CLEARED}, {BonusListLayer::SQUIRREL}}, {{"^moon", "shown untouchable"}, {"^moon/bonus", "hidden"}}},
+        {{{CLEARED}, {SQUIRREL}}, {{"^moon", "shown untouchable"}, {"^moon/bonus", "hidden"}}},
     }, [] { return AngelRoom::create(); });
 }
 

@@ -14,6 +14,8 @@ namespace {
 constexpr int RED_REMOTE = 2049;
 constexpr int SECOND_RED_REMOTE = 2105;
 constexpr int SECOND_BINOCULARS = 1027;
+constexpr int GIRAFFE = 1105;
+constexpr int RABBIT = 1106;
 
 class AngelViewTest : public CornerRulesTest {};
 
@@ -22,9 +24,9 @@ TEST_F(AngelViewTest, TheGiraffeTheRabbitAndTheBoxFollowTheRecords) {
         {{}, {{"^obj", "hidden"}, {"rabbit", "hidden"}, {"box", "clear"}}},
         {{{RED_REMOTE}}, {{"^obj", "hidden"}, {"rabbit", "hidden"}, {"box", "shown"}}},
         {{{CLEARED, RED_REMOTE}}, {{"^obj", "shown untouchable"}, {"rabbit", "hidden"}, {"box", "clear"}}},
-        {{{CLEARED, SECOND_RED_REMOTE}, {BonusListLayer::GIRAFFE}},
+        {{{CLEARED, SECOND_RED_REMOTE}, {GIRAFFE}},
          {{"^obj", "hidden"}, {"rabbit", "shown untouchable"}, {"box", "shown"}}},
-        {{{CLEARED, SECOND_RED_REMOTE}, {BonusListLayer::RABBIT}}, {{"rabbit", "hidden"}, {"box", "shown"}}},
+        {{{CLEARED, SECOND_RED_REMOTE}, {RABBIT}}, {{"rabbit", "hidden"}, {"box", "shown"}}},
     }, [] { return AngelView::create(); });
 }
 

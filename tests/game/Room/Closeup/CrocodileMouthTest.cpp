@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int TOOTHBRUSH = 1031;
+constexpr int CROCODILE = 1108;
 constexpr const char* GREATE = "greate.mp3";
 
 class CrocodileMouthTest : public CornerRulesTest {};
@@ -38,7 +39,7 @@ TEST_F(CrocodileMouthTest, TheToothbrushBrushesForFourSecondsThenTheNextTapFinds
 
     tapOn(mouth->getPoints().at(0));
     EXPECT_EQ(counter(), 1);
-    EXPECT_TRUE(got(BonusListLayer::CROCODILE));
+    EXPECT_TRUE(got(CROCODILE));
     EXPECT_EQ(top(), view);
 }
 

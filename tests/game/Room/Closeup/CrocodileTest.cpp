@@ -10,6 +10,7 @@ namespace {
 
 constexpr int BRANCH = 1011;
 constexpr int TOOTHBRUSH = 1031;
+constexpr int CROCODILE = 1108;
 constexpr const char* GREATE = "greate.mp3";
 
 class CrocodileTest : public CornerRulesTest {};
@@ -22,7 +23,7 @@ TEST_F(CrocodileTest, TheMouthTheBranchTheBatteryAndTheEscapeFollowTheRecords) {
         {{{}, {CrocodileView::BATTERY}, {BRANCH}}, {{"open", "shown untouchable"}, {"battery", "hidden"}}},
         {{{CLEARED}, {}, {BRANCH}},
          {{"open", "shown"}, {"obj", "clear untouchable"}, {"battery", "hidden"}, {"escape", "shown untouchable"}}},
-        {{{CLEARED}, {BonusListLayer::CROCODILE}, {BRANCH, TOOTHBRUSH}}, {{"open", "shown untouchable"}, {"escape", "hidden"}}},
+        {{{CLEARED}, {CROCODILE}, {BRANCH, TOOTHBRUSH}}, {{"open", "shown untouchable"}, {"escape", "hidden"}}},
     }, [] { return Crocodile::create(); });
 }
 

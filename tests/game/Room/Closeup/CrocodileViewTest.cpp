@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int BRANCH = 1011;
+constexpr int CROCODILE = 1108;
 
 class CrocodileViewTest : public CornerRulesTest {};
 
@@ -20,7 +21,7 @@ TEST_F(CrocodileViewTest, TheBranchTheBatteryAndTheFoundCrocodileFollowTheRecord
         {{}, {{"bar", "hidden"}, {"item", "shown untouchable"}, {"obj", "clear"}}},
         {{{}, {CrocodileView::BATTERY}, {BRANCH}}, {{"bar", "shown untouchable"}, {"item", "hidden"}, {"obj", "clear"}}},
         {{{CLEARED}, {}, {BRANCH}}, {{"bar", "hidden"}, {"item", "hidden"}, {"obj", "clear"}}},
-        {{{CLEARED}, {BonusListLayer::CROCODILE}}, {{"obj", "shown untouchable"}}},
+        {{{CLEARED}, {CROCODILE}}, {{"obj", "shown untouchable"}}},
     }, [] { return CrocodileView::create(); });
 }
 

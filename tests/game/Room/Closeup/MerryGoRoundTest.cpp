@@ -13,6 +13,7 @@ constexpr int CONE = 1015;
 constexpr int COIN = 1009;
 constexpr int SECOND_COIN = 1010;
 constexpr int AGAIN_COIN = 1032;
+constexpr int HORSE = 1102;
 constexpr const char* NIGHT = "night.mp3";
 
 class MerryGoRoundTest : public CornerRulesTest {};
@@ -32,7 +33,7 @@ TEST_F(MerryGoRoundTest, TheStageAndThePicturesFollowTheRecordsInBothPlaythrough
           {"obj", "clear untouchable"}, {"mivo", "hidden"}}},
         {{{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}},
          {{"2", "clear untouchable"}, {"3", "shown"}, {"none", "clear untouchable"}}},
-        {{{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}, {BonusListLayer::HORSE}},
+        {{{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}, {HORSE}},
          {{"3", "clear untouchable"}, {"none", "shown untouchable"}}},
     }, [] { return MerryGoRound::create(); });
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int RED_REMOTE = 2049;
 constexpr int SECOND_RED_REMOTE = 2105;
+constexpr int RABBIT = 1106;
 constexpr const char* CLOSE_RANGE = "microwave-close1.mp3";
 
 class TrashBoxTest : public CornerRulesTest {
@@ -35,7 +36,7 @@ TEST_F(TrashBoxTest, TheBoxFollowsTheRemotesInBothPlaythroughs) {
          {{"button", "clear"}, {"car", "hidden"}, {"obj", "hidden"}, {"open", "hidden"}, {"bonus", "hidden"}}},
         {{{CLEARED, RED_REMOTE, SECOND_RED_REMOTE}},
          {{"button", "hidden"}, {"car", "shown untouchable"}, {"obj", "hidden"}, {"open", "shown untouchable"}, {"bonus", "shown"}}},
-        {{{CLEARED, RED_REMOTE, SECOND_RED_REMOTE}, {BonusListLayer::RABBIT}}, {{"bonus", "hidden"}}},
+        {{{CLEARED, RED_REMOTE, SECOND_RED_REMOTE}, {RABBIT}}, {{"bonus", "hidden"}}},
     }, [] { return TrashBox::create(); });
 }
 
@@ -91,7 +92,7 @@ TEST_F(TrashBoxTest, AfterTheSecondRemoteTheRabbitGoesToTheCounter) {
     tapAt(box, "bonus");
     stepFor(0.3f);
     EXPECT_EQ(counter(), 1);
-    EXPECT_TRUE(got(BonusListLayer::RABBIT));
+    EXPECT_TRUE(got(RABBIT));
 }
 
 TEST_F(TrashBoxTest, AfterTheRedRemoteTheInsideHoldsTheHairClipper) {

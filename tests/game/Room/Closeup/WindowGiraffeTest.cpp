@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int GIRAFFE = 1105;
+
 class WindowGiraffeTest : public CornerRulesTest {};
 
 TEST_F(WindowGiraffeTest, TheGiraffeDriftsAndSwaysAndIsCaughtWhereItIsDrawnAtTheMoment) {
@@ -23,7 +25,7 @@ TEST_F(WindowGiraffeTest, TheGiraffeDriftsAndSwaysAndIsCaughtWhereItIsDrawnAtThe
     tapOn(giraffe);
     stepFor(0.3f);
     EXPECT_EQ(counter(), 1);
-    EXPECT_TRUE(got(BonusListLayer::GIRAFFE));
+    EXPECT_TRUE(got(GIRAFFE));
     // Caught: it stops where it was.
     EXPECT_EQ(giraffe->getNumberOfRunningActions(), 0u);
 }

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int SQUIRREL = 1103;
+
 class WindowSquirrelTest : public CornerRulesTest {};
 
 TEST_F(WindowSquirrelTest, TheSquirrelRocksWithTheMoonAndGoesToTheCounter) {
@@ -16,7 +18,7 @@ TEST_F(WindowSquirrelTest, TheSquirrelRocksWithTheMoonAndGoesToTheCounter) {
     tapAt(view, "obj/bonus");
     stepFor(0.3f);
     EXPECT_EQ(counter(), 1);
-    EXPECT_TRUE(got(BonusListLayer::SQUIRREL));
+    EXPECT_TRUE(got(SQUIRREL));
 }
 
 }  // namespace
