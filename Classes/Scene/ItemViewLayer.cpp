@@ -101,16 +101,16 @@ bool ItemViewLayer::initWithItemType(int type) {
 engine::Widget* ItemViewLayer::createItem(int type) {
     engine::Widget* image = nullptr;
     switch (type) {
-        case 1002:
-        case 1003: image = Match::createWithItemType(type); break;
-        case 1006:
-        case 1007: image = PhoneCable::createWithItemType(type); break;
-        case 1013:
-        case 1014: image = IceCream::createWithItemType(type); break;
-        case 1017: image = Bank::createWithItemType(type); break;
-        case 1022: image = RedRemocon::createWithItemType(type); break;
-        case 1023: image = BlueRemocon::createWithItemType(type); break;
-        case 1029: image = RedRemocon2::createWithItemType(type); break;
+        case ItemManager::MATCH_STICK:
+        case ItemManager::MATCH_BOX: image = Match::createWithItemType(type); break;
+        case ItemManager::CABLE:
+        case ItemManager::PHONE: image = PhoneCable::createWithItemType(type); break;
+        case ItemManager::CONE:
+        case ItemManager::ICE: image = IceCream::createWithItemType(type); break;
+        case ItemManager::BANK: image = Bank::createWithItemType(type); break;
+        case ItemManager::RED_REMOTE: image = RedRemocon::createWithItemType(type); break;
+        case ItemManager::BLUE_REMOTE: image = BlueRemocon::createWithItemType(type); break;
+        case ItemManager::SECOND_BLUE_REMOTE: image = RedRemocon2::createWithItemType(type); break;
         default: break;
     }
     // The zoom view loads the picture itself; only the slot icon has ".png" added.

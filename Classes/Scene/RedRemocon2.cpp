@@ -8,7 +8,6 @@
 #include "Scene/DoorAction.h"
 
 namespace {
-constexpr int BATTERY = 1030;
 constexpr int REMOTE_USED = 2105;
 constexpr float BLOCK_SECONDS = 7.0f;
 constexpr float SCENE_DELAY = 1.0f;
@@ -20,12 +19,14 @@ RedRemocon2* RedRemocon2::createWithItemType(int type) { return make<RedRemocon2
 
 bool RedRemocon2::initWithItemType(int type) { return initRemocon(type, LAYER_NAME); }
 
-bool RedRemocon2::isReady() const { return Records::used(BATTERY); }
+bool RedRemocon2::isReady() const { return Records::used(ItemManager::SECOND_BATTERY); }
 
-bool RedRemocon2::canAddBattery() const { return !isReady() && ItemManager::getCurrentItemType() == BATTERY; }
+bool RedRemocon2::canAddBattery() const {
+    return !isReady() && ItemManager::getCurrentItemType() == ItemManager::SECOND_BATTERY;
+}
 
 void RedRemocon2::addBattery() {
-    ItemManager::removeItem(BATTERY);
+    ItemManager::removeItem(ItemManager::SECOND_BATTERY);
     GameManager::getInstance()->beginIgnoringInteractionEvents(LAST_BATTERY_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
     fadeInLeftBattery();

@@ -42,7 +42,7 @@ void Bed::loadLayer() {
     setTouchable(train, opened);
     setShown(game, !got(ItemManager::BLUE_REMOTE) || (cleared && !got(ItemManager::SECOND_BLUE_REMOTE)));
     setShown(bed, toDo(OPENED, OPENED_AGAIN));
-    setOpaque(match, !got(MATCH_STICK) && done(OPENED));
+    setOpaque(match, !got(ItemManager::MATCH_STICK) && done(OPENED));
     setShown(match, !cleared);
     setShown(cat, cleared);
     setShown(trainCat, catWaits);

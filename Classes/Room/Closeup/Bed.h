@@ -8,7 +8,6 @@
 class Bed : public CloseUp<Bed> {
 public:
     static constexpr const char* LAYER_NAME = "Bed.csb";
-    static constexpr int MATCH_STICK = 1002;
     static constexpr int OPENED = 2029;
     static constexpr int OPENED_AGAIN = 2101;
 

@@ -5,6 +5,6 @@
 #include "engine/Widget.h"
 
 void BedTrain::setupObjects() {
-    setItemEvent(MATCH_STICK, child(ObjectConstants::ObjectName::OBJ));
+    setItemEvent(ItemManager::MATCH_STICK, child(ObjectConstants::ObjectName::OBJ));
     setBonusGameItem(ItemManager::CAT, child(ObjectConstants::ObjectName::BONUS));
 }

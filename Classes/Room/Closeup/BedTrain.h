@@ -6,7 +6,6 @@
 class BedTrain : public CloseUp<BedTrain> {
 public:
     static constexpr const char* LAYER_NAME = "BedTrain.csb";
-    static constexpr int MATCH_STICK = 1002;
 
 protected:
     void setupObjects() override;

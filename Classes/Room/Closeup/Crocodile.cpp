@@ -18,7 +18,7 @@ void Crocodile::setupObjects() {
     battery = child(Name::BATTERY);
     escape = child(Name::ESCAPE);
     bindTap(open, [this] { tapMouth(); });
-    if (battery) setItemEvent(CrocodileView::BATTERY, battery);
+    if (battery) setItemEvent(ItemManager::CROCODILE_BATTERY, battery);
 }
 
 void Crocodile::tapMouth() {
@@ -55,7 +55,7 @@ void Crocodile::chewed() {
 void Crocodile::loadLayer() {
     const bool cleared = isSecondPlaythrough();
     const bool branchUsed = used(ItemManager::BRANCH);
-    const bool batteryThere = !got(CrocodileView::BATTERY) && !cleared;
+    const bool batteryThere = !got(ItemManager::CROCODILE_BATTERY) && !cleared;
     setTouchable(open, !branchUsed || (cleared && !got(ItemManager::CROCODILE)));
     setOpaque(obj, branchUsed && !cleared);
     setShown(battery, batteryThere);

@@ -24,7 +24,7 @@ void CrocodileView::loadLayer() {
     const bool cleared = isSecondPlaythrough();
     const bool found = got(ItemManager::CROCODILE);
     setShown(bar, used(ItemManager::BRANCH) && !cleared);
-    setShown(item, !got(BATTERY) && !cleared);
+    setShown(item, !got(ItemManager::CROCODILE_BATTERY) && !cleared);
     setOpaque(obj, found);
     setTouchable(obj, !found);
 }

@@ -10,10 +10,6 @@
 
 namespace Name = ObjectConstants::ObjectName;
 
-namespace {
-constexpr int PHONE = 1007;
-}  // namespace
-
 void Horse::setupObjects() {
     ice = child(Name::ICE);
     carrot = child(Name::CARROT);
@@ -29,7 +25,7 @@ void Horse::feed() {
                                                        engine::DelayTime::create(CARROT_WAIT),
                                                        engine::CallFunc::create([] {
                                                            ItemManager::removeItem(ItemManager::CARROT);
-                                                           ItemManager::addItem(PHONE);
+                                                           ItemManager::addItem(ItemManager::PHONE);
                                                        }),
                                                        nullptr));
     } else if (selectedItem({ItemManager::ICE_CONE})) {

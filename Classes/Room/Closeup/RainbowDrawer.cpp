@@ -6,16 +6,16 @@
 #include "Room/Pad/RainbowDrawerTopInput.h"
 
 namespace {
-constexpr int HAMMER = 1021;
-constexpr int RED_REMOTE = 1022;
 constexpr int BOTTOM_SOLVED = 2023;
 }  // namespace
 
 const DrawerChest::Slots RainbowDrawer::SLOTS = {{
-    {RainbowDrawerTopInput::CONDITION, 2026, HAMMER, HAMMER, []() -> ObjectLayer* { return RainbowDrawerTopInput::create(); }},
+    {RainbowDrawerTopInput::CONDITION, 2026, ItemManager::HAMMER, ItemManager::HAMMER,
+     []() -> ObjectLayer* { return RainbowDrawerTopInput::create(); }},
     {RainbowDrawerCenterInput::CONDITION, 2022, ItemManager::BRANCH, ItemManager::BRANCH,
      []() -> ObjectLayer* { return RainbowDrawerCenterInput::create(); }},
-    {BOTTOM_SOLVED, 2024, RED_REMOTE, RED_REMOTE, []() -> ObjectLayer* { return RainbowDrawerBottomInput::create(); }},
+    {BOTTOM_SOLVED, 2024, ItemManager::RED_REMOTE, ItemManager::RED_REMOTE,
+     []() -> ObjectLayer* { return RainbowDrawerBottomInput::create(); }},
 }};
 
 bool RainbowDrawer::init() { return initChest(LAYER_NAME, SLOTS, {1, 3, 2}); }

@@ -38,13 +38,14 @@ void SheepView::setupObjects() {
 
 void SheepView::loadLayer() {
     const bool cleared = isSecondPlaythrough();
-    setShown(coin, (!got(COIN) && used(HAIR_CLIPPER)) || (!got(SECOND_COIN) && used(SECOND_HAIR_CLIPPER)));
+    setShown(coin, (!got(ItemManager::FIRST_COIN) && used(ItemManager::HAIR_CLIPPER)) ||
+                       (!got(ItemManager::AGAIN_COIN) && used(ItemManager::SECOND_HAIR_CLIPPER)));
     setShown(screw, toDo(SheepBolt::SCREW_OUT, SheepBolt::SCREW_OUT_AGAIN));
     setOpaque(openPicture, done(OPENED) && !cleared);
     setOpaque(open2, done(OPENED_AGAIN));
-    setOpaque(obj, (used(HAIR_CLIPPER) && !cleared) || used(SECOND_HAIR_CLIPPER));
+    setOpaque(obj, (used(ItemManager::HAIR_CLIPPER) && !cleared) || used(ItemManager::SECOND_HAIR_CLIPPER));
     setShown(none, got(ItemManager::SHEEP));
-    setShown(animal, cleared && !used(SECOND_HAIR_CLIPPER));
+    setShown(animal, cleared && !used(ItemManager::SECOND_HAIR_CLIPPER));
     setShown(floor, obj && obj->getOpacity() == 255);
 
     playOnce(done(SheepBolt::SCREW_OUT), OPENED, [this] { openGate(openPicture); });

@@ -11,6 +11,7 @@ namespace {
 constexpr int BRANCH = 1011;
 constexpr int TOOTHBRUSH = 1031;
 constexpr int CROCODILE = 1108;
+constexpr int BATTERY = 1024;
 constexpr const char* GREATE = "greate.mp3";
 
 class CrocodileTest : public CornerRulesTest {};
@@ -20,7 +21,7 @@ TEST_F(CrocodileTest, TheMouthTheBranchTheBatteryAndTheEscapeFollowTheRecords) {
         {{}, {{"open", "shown"}, {"obj", "clear untouchable"}, {"battery", "shown untouchable"}, {"escape", "hidden"}}},
         {{{}, {}, {BRANCH}},
          {{"open", "shown untouchable"}, {"obj", "shown untouchable"}, {"battery", "shown"}, {"escape", "hidden"}}},
-        {{{}, {CrocodileView::BATTERY}, {BRANCH}}, {{"open", "shown untouchable"}, {"battery", "hidden"}}},
+        {{{}, {BATTERY}, {BRANCH}}, {{"open", "shown untouchable"}, {"battery", "hidden"}}},
         {{{CLEARED}, {}, {BRANCH}},
          {{"open", "shown"}, {"obj", "clear untouchable"}, {"battery", "hidden"}, {"escape", "shown untouchable"}}},
         {{{CLEARED}, {CROCODILE}, {BRANCH, TOOTHBRUSH}}, {{"open", "shown untouchable"}, {"escape", "hidden"}}},
@@ -51,7 +52,7 @@ TEST_F(CrocodileTest, TheBranchPropsTheMouthOpenAndTheBatteryCanBeTaken) {
     EXPECT_EQ(seen(node(crocodile, "obj")), "shown untouchable");
     tapAt(crocodile, "battery");
     stepFor(0.3f);
-    EXPECT_TRUE(got(CrocodileView::BATTERY));
+    EXPECT_TRUE(got(BATTERY));
 }
 
 TEST_F(CrocodileTest, InTheSecondPlaythroughTheMouthOpensUntilTheTeethAreBrushedThenTheCrocodileIsFound) {

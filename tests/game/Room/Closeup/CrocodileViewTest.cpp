@@ -13,13 +13,14 @@ namespace {
 
 constexpr int BRANCH = 1011;
 constexpr int CROCODILE = 1108;
+constexpr int BATTERY = 1024;
 
 class CrocodileViewTest : public CornerRulesTest {};
 
 TEST_F(CrocodileViewTest, TheBranchTheBatteryAndTheFoundCrocodileFollowTheRecords) {
     checkRules({
         {{}, {{"bar", "hidden"}, {"item", "shown untouchable"}, {"obj", "clear"}}},
-        {{{}, {CrocodileView::BATTERY}, {BRANCH}}, {{"bar", "shown untouchable"}, {"item", "hidden"}, {"obj", "clear"}}},
+        {{{}, {BATTERY}, {BRANCH}}, {{"bar", "shown untouchable"}, {"item", "hidden"}, {"obj", "clear"}}},
         {{{CLEARED}, {}, {BRANCH}}, {{"bar", "hidden"}, {"item", "hidden"}, {"obj", "clear"}}},
         {{{CLEARED}, {CROCODILE}}, {{"obj", "shown untouchable"}}},
     }, [] { return CrocodileView::create(); });

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int RAIL = 1019;
+constexpr int SECOND_HAIR_CLIPPER = 1028;
 constexpr const char* OPEN_SOUND = "drawer-open1.m4a";
 constexpr const char* SHUT_SOUND = "door_close_light.m4a";
 
@@ -47,7 +48,7 @@ TEST_F(CurryDrawerTest, OpeningAndShuttingTogglesTheItemsAndTheCarWithTheTwinInT
         {{{CurryDrawerInput::CONDITION, CurryDrawer::OPENED_ONCE}}, "shown", "hidden"},
         {{{CurryDrawerInput::CONDITION, CurryDrawer::OPENED_ONCE}, {RAIL}}, "hidden", "hidden"},
         {{{CurryDrawerInput::CONDITION, CurryDrawer::OPENED_ONCE, CLEARED}, {RAIL}}, "hidden", "shown"},
-        {{{CurryDrawerInput::CONDITION, CurryDrawer::OPENED_ONCE, CLEARED}, {RAIL, CurryDrawer::SECOND_HAIR_CLIPPER}},
+        {{{CurryDrawerInput::CONDITION, CurryDrawer::OPENED_ONCE, CLEARED}, {RAIL, SECOND_HAIR_CLIPPER}},
          "hidden", "hidden"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {

@@ -11,6 +11,7 @@ namespace {
 constexpr int RED_REMOTE = 2049;
 constexpr int SECOND_RED_REMOTE = 2105;
 constexpr int RABBIT = 1106;
+constexpr int HAIR_CLIPPER = 1020;
 constexpr const char* CLOSE_RANGE = "microwave-close1.mp3";
 
 class TrashBoxTest : public CornerRulesTest {
@@ -103,7 +104,7 @@ TEST_F(TrashBoxTest, AfterTheRedRemoteTheInsideHoldsTheHairClipper) {
     ASSERT_NE(inside, nullptr);
     tapAt(inside, "item");
     stepFor(0.3f);
-    EXPECT_TRUE(got(TrashBoxOpen::HAIR_CLIPPER));
+    EXPECT_TRUE(got(HAIR_CLIPPER));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int RAIL = 1019;
+constexpr int CONE = 1013;
 
 class TricycleTest : public CornerRulesTest {};
 
@@ -16,7 +17,7 @@ TEST_F(TricycleTest, TheTrainAndItsConeShowOnceTheRailIsLaid) {
     checkRules({
         {{}, {{"train", "clear"}, {"item", "hidden"}}},
         {{{}, {}, {RAIL}}, {{"train", "shown"}, {"item", "shown untouchable"}}},
-        {{{}, {Tricycle::CONE}, {RAIL}}, {{"train", "shown"}, {"item", "hidden"}}},
+        {{{}, {CONE}, {RAIL}}, {{"train", "shown"}, {"item", "hidden"}}},
     }, [] { return Tricycle::create(); });
 }
 

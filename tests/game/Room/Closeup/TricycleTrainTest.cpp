@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int RAIL = 1019;
+constexpr int CONE = 1013;
 constexpr const char* TRAIN = "Train.mp3";
 
 class TricycleTrainTest : public CornerRulesTest {};
@@ -16,7 +17,7 @@ TEST_F(TricycleTrainTest, TheConeShowsOnTheTrainUntilItIsTaken) {
     checkRules({
         {{}, {{"train", "clear untouchable"}, {"item", "hidden"}, {"obj", "clear untouchable"}}},
         {{{}, {}, {RAIL}}, {{"train", "shown untouchable"}, {"item", "shown"}}},
-        {{{}, {Tricycle::CONE}, {RAIL}}, {{"train", "shown untouchable"}, {"item", "hidden"}}},
+        {{{}, {CONE}, {RAIL}}, {{"train", "shown untouchable"}, {"item", "hidden"}}},
     }, [] { return TricycleTrain::create(); });
 }
 
@@ -44,7 +45,7 @@ TEST_F(TricycleTrainTest, TheRailBringsTheTrainInWithTheConeASecondLater) {
     EXPECT_EQ(blockers(), 0u);
     tapAt(view, "item");
     stepFor(0.3f);
-    EXPECT_TRUE(got(Tricycle::CONE));
+    EXPECT_TRUE(got(CONE));
 }
 
 }  // namespace
