@@ -418,7 +418,7 @@ void FirstGameLayer::clearAnimation() {
     finished = true;
     if (arrow) arrow->setVisible(false);
     GameManager::getInstance()->createTouchBlockLayer(CLEAR_BLOCK);
-    Records::complete(CLEARED_CONDITION);
+    Records::complete(ProgressManager::FIRST_GAME_CLEARED);
     unscheduleUpdate();
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CLAP, 1.0f, CLAP_DELAY);
     auto finish = engine::CallFunc::create([this] {

@@ -300,8 +300,8 @@ void SecondGameLayer::clearAnimation() {
     moving = true;
     unscheduleUpdate();
     // Saved at once: a trip to the background during the applause may be the last.
-    clearedBefore = Records::done(CLEARED_CONDITION);
-    Records::complete(CLEARED_CONDITION);
+    clearedBefore = Records::done(ProgressManager::SECOND_GAME_CLEARED);
+    Records::complete(ProgressManager::SECOND_GAME_CLEARED);
     GameManager::getInstance()->createTouchBlockLayer(CLEAR_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CLAP, 1.0f);
     auto finish = engine::CallFunc::create([this] { close(); });

@@ -8,7 +8,6 @@
 #include "Scene/DoorAction.h"
 
 namespace {
-constexpr int REMOTE_USED = 2049;
 constexpr float BLOCK_SECONDS = 7.0f;
 constexpr float SCENE_DELAY = 1.0f;
 
@@ -39,6 +38,6 @@ void RedRemocon::action() {
     ItemManager::removeItem(ItemManager::RED_BATTERY);
     GameManager::getInstance()->createTouchBlockLayer(BLOCK_SECONDS);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, CUTE_FACTOR);
-    Records::complete(REMOTE_USED);
+    Records::complete(ProgressManager::RED_REMOTE_USED);
     startCutScene(SCENE_DELAY, &makeDoorAction, false);
 }

@@ -8,7 +8,6 @@
 #include "Scene/DoorAction.h"
 
 namespace {
-constexpr int REMOTE_USED = 2105;
 constexpr float BLOCK_SECONDS = 7.0f;
 constexpr float SCENE_DELAY = 1.0f;
 
@@ -36,7 +35,7 @@ void RedRemocon2::addBattery() {
 void RedRemocon2::action() {
     GameManager::getInstance()->createTouchBlockLayer(BLOCK_SECONDS);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, CUTE_FACTOR);
-    Records::complete(REMOTE_USED);
+    Records::complete(ProgressManager::SECOND_RED_REMOTE_USED);
     ItemManager::removeItem(ItemManager::SECOND_BLUE_REMOTE);
     startCutScene(SCENE_DELAY, &makeDoorAction, false);
 }

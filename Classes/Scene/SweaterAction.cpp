@@ -126,7 +126,7 @@ void SweaterAction::close() {
         engine::DelayTime::create(CLOSE_DELAY), engine::FadeOut::create(FADE_SECONDS), engine::CallFunc::create([this] {
             ItemManager::removeItem(ItemManager::BLUE_REMOTE);
             ItemManager::addItem(ItemManager::RED_BATTERY);
-            Records::complete(SWEATER_TAKEN);
+            Records::complete(ProgressManager::SWEATER_TAKEN);
             if (PlayScreen* screen = PlayScreen::running()) screen->loadObjectLayers();
             GameManager::getInstance()->endIgnoringInteractionEvents();
             removeFromParent();

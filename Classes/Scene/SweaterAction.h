@@ -15,7 +15,6 @@ class SweaterAction : public BaseLayer {
 public:
     static constexpr const char* LAYER_NAME = "SweaterAction.csb";
     static constexpr const char* SMOKE = "SmokeWhite.plist";
-    static constexpr int SWEATER_TAKEN = 2041;
 
     static constexpr float FADE_SECONDS = 1.0f;
     static constexpr float FLICKER_DELAY = 1.0f;

@@ -2,6 +2,7 @@
 
 #include "Constants/ObjectConstants.h"
 #include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Room/Pad/SheepDrawerInput.h"
 #include "Room/Pad/SheepDrawerInputView.h"
 #include "engine/Widget.h"
@@ -21,5 +22,5 @@ void SheepDrawer::setupObjects() {
 }
 
 void SheepDrawer::loadLayer() {
-    loadLockedDrawer(input, SheepDrawerInput::CONDITION, OPENED_ONCE);
+    loadLockedDrawer(input, ProgressManager::SHEEP_DRAWER_SOLVED, OPENED_ONCE);
 }

@@ -8,8 +8,6 @@
 class SheepView : public CloseUp<SheepView> {
 public:
     static constexpr const char* LAYER_NAME = "SheepView.csb";
-    static constexpr int OPENED = 2030;
-    static constexpr int OPENED_AGAIN = 2102;
     static constexpr float GATE_FADE = 1.0f;
     static constexpr float GATE_SOUND_DELAY = 1.0f;
 

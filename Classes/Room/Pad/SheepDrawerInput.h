@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Common/EnteredValues.h"
+#include "Manager/ProgressManager.h"
 #include "Room/Pad/LockPadLayer.h"
 
 class SheepDrawerInput : public LockPadLayer {
@@ -17,10 +18,7 @@ public:
     using Flags = std::array<Panel, 3>;
 
     static constexpr const char* LAYER_NAME = "SheepDrawerInput.csb";
-    static constexpr int CONDITION = 2043;
-    // With both rainbow locks solved too, the binoculars have done their work.
-    static constexpr int RAINBOW_TOP_SOLVED = 2025;
-    static constexpr int RAINBOW_BOTTOM_SOLVED = 2023;
+    static constexpr int CONDITION = ProgressManager::SHEEP_DRAWER_SOLVED;
     // The last value of dial "1" and of dial "2"; both start their cycle at 1.
     static constexpr std::array<int32_t, 2> LAST_VALUES = {5, 6};
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int COIN = 1009;
 constexpr int AGAIN_COIN = 1032;
+constexpr int GREEN_BOX_OPENED = 2051;
 constexpr const char* COIN_SOUND = "insert_coin.mp3";
 
 class GreenBoxInsertTest : public CornerRulesTest {};
@@ -26,7 +27,7 @@ TEST_F(GreenBoxInsertTest, WithoutACoinTheSlotDoesNothing) {
 
 TEST_F(GreenBoxInsertTest, ACoinGoesInAndTheSlotAndTheBoxGoTwoSecondsLater) {
     for (int coin : {COIN, AGAIN_COIN}) {
-        reseed({{MerryGoRound::GREEN_BOX_OPENED}});
+        reseed({{GREEN_BOX_OPENED}});
         MerryGoRound* ride = push(MerryGoRound::create());
         push(GreenBox::create());
         GreenBoxInsert* slot = push(GreenBoxInsert::create());

@@ -12,6 +12,7 @@ namespace {
 constexpr int COIN = 1009;
 constexpr int SECOND_COIN = 1010;
 constexpr int AGAIN_COIN = 1032;
+constexpr int GREEN_BOX_OPENED = 2051;
 constexpr const char* OPEN_SOUND = "door_open_light.mp3";
 
 class GreenBoxTest : public CornerRulesTest {};
@@ -19,11 +20,11 @@ class GreenBoxTest : public CornerRulesTest {};
 TEST_F(GreenBoxTest, ThePadEntryTheSlotAndTheCoinsFollowTheRecords) {
     checkRules({
         {{}, {{"input", "shown"}, {"open", "hidden"}, {"1", "shown untouchable"}, {"2", "shown untouchable"}}},
-        {{{GreenBoxInput::CONDITION, MerryGoRound::GREEN_BOX_OPENED}},
+        {{{GreenBoxInput::CONDITION, GREEN_BOX_OPENED}},
          {{"input", "hidden"}, {"open", "shown"}, {"1", "shown untouchable"}, {"2", "hidden"}}},
-        {{{GreenBoxInput::CONDITION, MerryGoRound::GREEN_BOX_OPENED}, {}, {COIN}},
+        {{{GreenBoxInput::CONDITION, GREEN_BOX_OPENED}, {}, {COIN}},
          {{"1", "hidden"}, {"2", "shown untouchable"}}},
-        {{{GreenBoxInput::CONDITION, MerryGoRound::GREEN_BOX_OPENED}, {}, {COIN, SECOND_COIN}},
+        {{{GreenBoxInput::CONDITION, GREEN_BOX_OPENED}, {}, {COIN, SECOND_COIN}},
          {{"1", "hidden"}, {"2", "hidden"}}},
         {{{}, {}, {AGAIN_COIN}}, {{"2", "hidden"}}},
     }, [] { return GreenBox::create(); });
@@ -32,7 +33,7 @@ TEST_F(GreenBoxTest, ThePadEntryTheSlotAndTheCoinsFollowTheRecords) {
 TEST_F(GreenBoxTest, ThePadSolvedTheBoxOpensOnceASecondAfterTheReturn) {
     complete(GreenBoxInput::CONDITION);
     GreenBox* box = push(GreenBox::create());
-    EXPECT_TRUE(savedComplete(MerryGoRound::GREEN_BOX_OPENED));
+    EXPECT_TRUE(savedComplete(GREEN_BOX_OPENED));
     EXPECT_EQ(seen(node(box, "open")), "hidden");
     takeEffects();
     stepFor(1.05f);

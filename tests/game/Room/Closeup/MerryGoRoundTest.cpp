@@ -14,6 +14,10 @@ constexpr int COIN = 1009;
 constexpr int SECOND_COIN = 1010;
 constexpr int AGAIN_COIN = 1032;
 constexpr int HORSE = 1102;
+constexpr int GREEN_BOX_OPENED = 2051;
+constexpr int STAGE_2 = 2052;
+constexpr int STAGE_3 = 2053;
+constexpr int STAGE_3_AGAIN = 2106;
 constexpr const char* NIGHT = "night.mp3";
 
 class MerryGoRoundTest : public CornerRulesTest {};
@@ -22,18 +26,18 @@ TEST_F(MerryGoRoundTest, TheStageAndThePicturesFollowTheRecordsInBothPlaythrough
     checkRules({
         {{}, {{"1", "shown untouchable"}, {"2", "clear untouchable"}, {"3", "clear untouchable"},
               {"2/phone", "shown untouchable"}, {"open", "clear"}, {"none", "clear untouchable"}}},
-        {{{MerryGoRound::STAGE_2, MerryGoRound::GREEN_BOX_OPENED}},
+        {{{STAGE_2, GREEN_BOX_OPENED}},
          {{"1", "clear untouchable"}, {"2", "shown untouchable"}, {"3", "clear untouchable"}, {"open", "shown"}}},
-        {{{MerryGoRound::STAGE_2, MerryGoRound::STAGE_3}, {}, {CARROT, CONE}},
+        {{{STAGE_2, STAGE_3}, {}, {CARROT, CONE}},
          {{"2", "clear untouchable"}, {"3", "shown"}, {"3/phone", "hidden"}, {"carrot", "shown untouchable"},
           {"obj", "shown untouchable"}, {"mivo", "shown untouchable"}}},
         // The second playthrough: stage 2 until its coin, the horse's things gone.
-        {{{CLEARED, MerryGoRound::STAGE_2, MerryGoRound::STAGE_3}, {}, {CARROT, CONE}},
+        {{{CLEARED, STAGE_2, STAGE_3}, {}, {CARROT, CONE}},
          {{"2", "shown untouchable"}, {"3", "clear untouchable"}, {"2/phone", "hidden"}, {"carrot", "clear untouchable"},
           {"obj", "clear untouchable"}, {"mivo", "hidden"}}},
-        {{{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}},
+        {{{CLEARED, STAGE_3, STAGE_3_AGAIN}},
          {{"2", "clear untouchable"}, {"3", "shown"}, {"none", "clear untouchable"}}},
-        {{{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}, {HORSE}},
+        {{{CLEARED, STAGE_3, STAGE_3_AGAIN}, {HORSE}},
          {{"3", "clear untouchable"}, {"none", "shown untouchable"}}},
     }, [] { return MerryGoRound::create(); });
 }
@@ -46,10 +50,10 @@ TEST_F(MerryGoRoundTest, EachCoinMovesTheRideOnByOneStageOnceWithItsTune) {
         std::vector<int> saved;
     };
     const std::vector<Case> cases = {
-        {{{}, {}, {COIN}}, "1", "2", {MerryGoRound::STAGE_2}},
-        {{{MerryGoRound::STAGE_2}, {}, {COIN, SECOND_COIN}}, "2", "3", {MerryGoRound::STAGE_3}},
-        {{{CLEARED, MerryGoRound::STAGE_2, MerryGoRound::STAGE_3}, {}, {COIN, SECOND_COIN, AGAIN_COIN}}, "2", "3",
-         {MerryGoRound::STAGE_3_AGAIN}},
+        {{{}, {}, {COIN}}, "1", "2", {STAGE_2}},
+        {{{STAGE_2}, {}, {COIN, SECOND_COIN}}, "2", "3", {STAGE_3}},
+        {{{CLEARED, STAGE_2, STAGE_3}, {}, {COIN, SECOND_COIN, AGAIN_COIN}}, "2", "3",
+         {STAGE_3_AGAIN}},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         reseed(cases[i].records);
@@ -74,15 +78,15 @@ TEST_F(MerryGoRoundTest, EachCoinMovesTheRideOnByOneStageOnceWithItsTune) {
 }
 
 TEST_F(MerryGoRoundTest, TheLastStageOpensTheHorseInTheFirstPlaythroughAndGivesTheHorseInTheSecond) {
-    complete(MerryGoRound::STAGE_2);
-    complete(MerryGoRound::STAGE_3);
+    complete(STAGE_2);
+    complete(STAGE_3);
     MerryGoRound* ride = push(MerryGoRound::create());
     tapAt(ride, "3");
     EXPECT_NE(dynamic_cast<Horse*>(top()), nullptr);
     pop();
     pop();
 
-    reseed({{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}});
+    reseed({{CLEARED, STAGE_3, STAGE_3_AGAIN}});
     ride = push(MerryGoRound::create());
     tapAt(ride, "3");
     EXPECT_EQ(top(), ride);

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int KEY = 1001;
+constexpr int SWEATER_REMOVED = 2041;
 
 class SweaterDoorHoleTest : public CornerRulesTest {};
 
@@ -22,7 +23,7 @@ TEST_F(SweaterDoorHoleTest, WithoutTheKeyTheKeyholeDoesNothing) {
 }
 
 TEST_F(SweaterDoorHoleTest, TheKeyTurnsTheDoorOpensBySevenAndAHalfSecondsAndTheUnlockIsSavedOnce) {
-    complete(SweaterDoor::SWEATER_REMOVED);
+    complete(SWEATER_REMOVED);
     stepFor(2.1f);  // the footer in place
     SweaterDoor* door = push(SweaterDoor::create());
     tapAt(door, "key");

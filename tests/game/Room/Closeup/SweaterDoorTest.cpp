@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int KEY = 1001;
+constexpr int SWEATER_REMOVED = 2041;
 constexpr const char* CREAK = "door_open_old.mp3";
 constexpr const char* DOOR_OPEN = "door_open.mp3";
 
@@ -18,14 +19,14 @@ class SweaterDoorTest : public CornerRulesTest {};
 TEST_F(SweaterDoorTest, CoveredThenTheKeyholeThenUnlocked) {
     checkRules({
         {{}, {{"sweater", "shown untouchable"}, {"obj", "shown"}, {"key", "hidden"}, {"open", "hidden"}}},
-        {{{SweaterDoor::SWEATER_REMOVED}}, {{"sweater", "hidden"}, {"obj", "hidden"}, {"key", "shown"}, {"open", "hidden"}}},
-        {{{SweaterDoor::SWEATER_REMOVED, SweaterDoor::UNLOCKED}, {}, {KEY}},
+        {{{SWEATER_REMOVED}}, {{"sweater", "hidden"}, {"obj", "hidden"}, {"key", "shown"}, {"open", "hidden"}}},
+        {{{SWEATER_REMOVED, SweaterDoor::UNLOCKED}, {}, {KEY}},
          {{"sweater", "hidden"}, {"obj", "hidden"}, {"key", "hidden"}, {"open", "clear"}}},
     }, [] { return SweaterDoor::create(); });
 }
 
 TEST_F(SweaterDoorTest, TheKeyUsedTheDoorUnlocksOnceOnTheNextRefresh) {
-    complete(SweaterDoor::SWEATER_REMOVED);
+    complete(SWEATER_REMOVED);
     useUp(KEY);
     SweaterDoor* door = push(SweaterDoor::create());
     EXPECT_TRUE(savedComplete(SweaterDoor::UNLOCKED));
@@ -47,7 +48,7 @@ TEST_F(SweaterDoorTest, TheKeyUsedTheDoorUnlocksOnceOnTheNextRefresh) {
 }
 
 TEST_F(SweaterDoorTest, TheShutDoorOpensAtTheFirstTapAndLeadsIntoTheAngelRoomAtTheNext) {
-    complete(SweaterDoor::SWEATER_REMOVED);
+    complete(SWEATER_REMOVED);
     complete(SweaterDoor::UNLOCKED);
     useUp(KEY);
     SweaterDoor* door = push(SweaterDoor::create());
@@ -66,7 +67,7 @@ TEST_F(SweaterDoorTest, TheKeyholeAndTheAirplaneOpenTheirCloseUps) {
     EXPECT_NE(dynamic_cast<Airplane*>(top()), nullptr);
     pop();
     pop();
-    complete(SweaterDoor::SWEATER_REMOVED);
+    complete(SWEATER_REMOVED);
     door = push(SweaterDoor::create());
     tapAt(door, "key");
     EXPECT_NE(dynamic_cast<SweaterDoorHole*>(top()), nullptr);
