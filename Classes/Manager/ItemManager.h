@@ -92,6 +92,8 @@ public:
         CAT = 1107,
         CROCODILE = 1108,
     };
+    // The rows above this id are the bonus animals; the bar shows only those below.
+    static constexpr int BONUS_ANIMALS_ABOVE = 1100;
 
     static ItemManager* getInstance();
     static ItemManager* create();

@@ -58,7 +58,7 @@ int BonusListLayer::getGingerCount() {
     int count = 0;
     for (const std::string& id : table->getValues(CsvConstants::Keys::ID)) {
         const int number = Vantor::Common::stoi(id);
-        if (number > 1100 && number < 1200 && Item::createWithId(id)->isGet()) ++count;
+        if (number > ItemManager::BONUS_ANIMALS_ABOVE && number < 1200 && Item::createWithId(id)->isGet()) ++count;
     }
     return count;
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-// Bonus animals (1101 to 1108) never take a slot.
-constexpr int FIRST_BONUS_ID = 1100;
 constexpr float SWAP_BLOCK_SECONDS = 0.5f;
 constexpr float SWAP_DELAY_SECONDS = 0.2f;
 
@@ -89,7 +87,8 @@ Item* ItemListLayer::record(int type) const {
 void ItemListLayer::setItems() {
     for (Item* item : _itemObjects) {
         const int id = item->getItemId();
-        if (item->isGet() && !item->isUse() && id < FIRST_BONUS_ID) {
+        // Bonus animals never take a slot.
+        if (item->isGet() && !item->isUse() && id < ItemManager::BONUS_ANIMALS_ABOVE) {
             engine::log("%d", id);
             addItem(id, false);
         }
