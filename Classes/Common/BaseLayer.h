@@ -3,7 +3,9 @@
 // swallows every touch starting inside it, so nothing beneath it can be tapped,
 // transparent or not. Taps on its widgets are bound with setWidgetEvent.
 #include <functional>
+#include <string>
 
+#include "Common/ChildLookup.h"
 #include "engine/Layer.h"
 #include "engine/Types.h"
 
@@ -51,6 +53,18 @@ public:
     virtual void touchMoved(const engine::Vec2& point);
     virtual void touchEnded(const engine::Vec2& point);
     virtual void touchCanceled(const engine::Vec2& point);
+
+protected:
+    // The child `name` (or `tag`) of `parent`, as ChildLookup finds it: a missing
+    // one is logged under this layer's type name and comes back null.
+    template <class T = engine::Widget>
+    T* findChild(const engine::Node* parent, const std::string& name) const {
+        return ChildLookup::byName<T>(parent, name, this);
+    }
+    template <class T = engine::Widget>
+    T* findChildByTag(const engine::Node* parent, int tag) const {
+        return ChildLookup::byTag<T>(parent, tag, this);
+    }
 
 private:
     engine::EventListenerTouchOneByOne* _listener = nullptr;  // retained

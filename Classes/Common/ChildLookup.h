@@ -41,6 +41,17 @@ T* byTag(const engine::Node* parent, int tag, const char* owner) {
     return typed;
 }
 
+// The same, logged under the owner's own type name, so no owner spells its name.
+template <class T>
+T* byName(const engine::Node* parent, const std::string& name, const engine::Node* owner) {
+    return byName<T>(parent, name, owner->getTypeName().c_str());
+}
+
+template <class T>
+T* byTag(const engine::Node* parent, int tag, const engine::Node* owner) {
+    return byTag<T>(parent, tag, owner->getTypeName().c_str());
+}
+
 // The widget `name` of `parent`; when it is missing (logged as by byName), an
 // empty widget added to `parent` in its place, so that a timeline run on it keeps
 // its times. Null only without a parent.
@@ -50,6 +61,10 @@ inline engine::Widget* widgetOrStandIn(engine::Node* parent, const std::string& 
     engine::Widget* standIn = engine::Widget::create();
     parent->addChild(standIn);
     return standIn;
+}
+
+inline engine::Widget* widgetOrStandIn(engine::Node* parent, const std::string& name, const engine::Node* owner) {
+    return widgetOrStandIn(parent, name, owner->getTypeName().c_str());
 }
 
 }  // namespace ChildLookup

@@ -22,11 +22,6 @@
 
 namespace {
 
-template <class T>
-T* childOf(const engine::Node* parent, const char* name) {
-    return ChildLookup::byName<T>(parent, name, "FrameLayer");
-}
-
 }  // namespace
 
 FrameLayer* FrameLayer::createWithText(int type, const std::string& message, const std::string& icon) {
@@ -47,14 +42,14 @@ bool FrameLayer::initWithText(int type, const std::string& message, const std::s
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
 
     engine::Node* file = SceneFiles::load(this, Constants::FrameLayer::NAME);
-    _frame = childOf<engine::Sprite>(file, Constants::FrameLayer::FRAME);
+    _frame = findChild<engine::Sprite>(file, Constants::FrameLayer::FRAME);
     if (!_frame) return false;
     _frame->setOpacity(0);
 
     _frameType = type;
-    _text = childOf<engine::Text>(_frame, Constants::FrameLayer::TEXT);
+    _text = findChild<engine::Text>(_frame, Constants::FrameLayer::TEXT);
     if (_text) _text->setString(message);
-    if (auto* image = childOf<engine::ImageView>(_frame, Constants::FrameLayer::IMAGE)) image->loadTexture(icon);
+    if (auto* image = findChild<engine::ImageView>(_frame, Constants::FrameLayer::IMAGE)) image->loadTexture(icon);
 
     createButtons();
     setup();
@@ -82,8 +77,8 @@ bool FrameLayer::initWithText(int type, const std::string& message, const std::s
 }
 
 void FrameLayer::createButtons() {
-    _yesButton = childOf<engine::Button>(_frame, Constants::FrameLayer::YES);
-    _noButton = childOf<engine::Button>(_frame, Constants::FrameLayer::NO);
+    _yesButton = findChild<engine::Button>(_frame, Constants::FrameLayer::YES);
+    _noButton = findChild<engine::Button>(_frame, Constants::FrameLayer::NO);
     setWidgetEvent(_yesButton, [this] {
         runAnimation(false);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.5f);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* OWNER = "KeyBoardLayer";
 constexpr int FIRST_DIGIT = 0;
 constexpr int LAST_DIGIT = 9;
 constexpr int WIPE_TAG = 1;
@@ -34,20 +33,20 @@ bool KeyBoardLayer::init() {
     rootNode = SceneFiles::load(this, LAYER_NAME);
     if (!rootNode) return true;
     addChild(rootNode);
-    keyPanel = ChildLookup::byName<engine::Node>(rootNode, ObjectConstants::ObjectName::KEY, OWNER);
-    setWidgetEvent(ChildLookup::byName<engine::Widget>(rootNode, ObjectConstants::ObjectName::CLOSE, OWNER),
+    keyPanel = findChild<engine::Node>(rootNode, ObjectConstants::ObjectName::KEY);
+    setWidgetEvent(findChild(rootNode, ObjectConstants::ObjectName::CLOSE),
                    [this] { close(); });
     if (!keyPanel) return true;
-    setupButton(ChildLookup::byName<engine::Widget>(keyPanel, ObjectConstants::ObjectName::BACK, OWNER));
-    setupButton(ChildLookup::byName<engine::Widget>(keyPanel, ObjectConstants::ObjectName::OK, OWNER));
+    setupButton(findChild(keyPanel, ObjectConstants::ObjectName::BACK));
+    setupButton(findChild(keyPanel, ObjectConstants::ObjectName::OK));
     for (int tag = FIRST_DIGIT; tag <= LAST_DIGIT; ++tag)
-        setupButton(ChildLookup::byTag<engine::Widget>(keyPanel, tag, OWNER));
+        setupButton(findChildByTag(keyPanel, tag));
     return true;
 }
 
 void KeyBoardLayer::setupButton(engine::Widget* key) {
     if (!key) return;
-    engine::Node* shade = ChildLookup::byName<engine::Node>(key, ObjectConstants::ObjectName::BLACK, OWNER);
+    engine::Node* shade = findChild<engine::Node>(key, ObjectConstants::ObjectName::BLACK);
     key->addTouchEventListener([this, key, shade](engine::Ref*, engine::Widget::TouchEventType type) {
         switch (type) {
         case engine::Widget::TouchEventType::BEGAN:

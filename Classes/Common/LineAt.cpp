@@ -14,7 +14,6 @@
 #include "engine/Log.h"
 
 namespace {
-constexpr const char* OWNER = "LineAt";
 constexpr float EASE_RATE = 2.0f;
 constexpr int Z_ORDER = 100;
 
@@ -31,9 +30,9 @@ LineAt* LineAt::create() { return engine::createAutoreleased<LineAt>(); }
 bool LineAt::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
     engine::Node* root = SceneFiles::load(this, NAME);
-    _frame = ChildLookup::byName<engine::ImageView>(root, Constants::FrameLayer::FRAME, OWNER);
-    _close = ChildLookup::byName<engine::Button>(_frame, CLOSE, OWNER);
-    _image = ChildLookup::byName<engine::ImageView>(_frame, IMAGE, OWNER);
+    _frame = findChild<engine::ImageView>(root, Constants::FrameLayer::FRAME);
+    _close = findChild<engine::Button>(_frame, CLOSE);
+    _image = findChild<engine::ImageView>(_frame, IMAGE);
     // A window-wide layer that swallows every touch must never stand without a way
     // to close it: without its frame or close button the pop-up is not opened.
     if (!_frame || !_close) {

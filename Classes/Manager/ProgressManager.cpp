@@ -10,6 +10,7 @@
 #include "Constants/CsvConstants.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
+#include "Manager/ItemManager.h"
 #include "Manager/SceneManager.h"
 #include "engine/Log.h"
 
@@ -152,7 +153,7 @@ void ProgressManager::resetGingerBread() {
     if (items) itemIds = items->getValues(CsvConstants::Keys::ID);
 
     for (const std::string& id : itemIds) {
-        if (Common::stoi(id) > 1100) clearItem(items, id);
+        if (Common::stoi(id) > ItemManager::BONUS_ANIMALS_ABOVE) clearItem(items, id);
     }
     if (conditions) {
         for (const std::string& id : conditions->getValues(CsvConstants::Keys::ID)) {

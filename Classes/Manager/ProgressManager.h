@@ -19,7 +19,8 @@ class ProgressManager : public engine::Node {
 public:
     // Condition ids, the "id" column of "Condition.csv" (2001 and up). Named here:
     // the ids more than one class asks about; a corner's own ids stay numbers in
-    // its rule table.
+    // its rule table, and a lock pad's own CONDITION stays in the pad. The second
+    // playthrough's repeat of a step is its _AGAIN one.
     enum ConditionType : int {
         // The first-play tutorial has been seen.
         TUTORIAL_SEEN = 2001,
@@ -35,13 +36,38 @@ public:
         // The mini-games' reward pictures shown on the phone or the store screen.
         FIRST_REWARD_SHOWN = 2016,
         SECOND_REWARD_SHOWN = 2017,
+        // The rainbow chest's bottom lock (both halves) and top lock, and the sheep
+        // drawer's flag lock (below): once all three are solved the binoculars go.
+        RAINBOW_BOTTOM_SOLVED = 2023,
+        RAINBOW_TOP_SOLVED = 2025,
+        // The bed's screw and the sheep pen's are out: the screwdriver goes with the second.
+        BED_SCREW_OUT = 2027,
+        SHEEP_SCREW_OUT = 2028,
+        // The bed and the sheep pen have been opened.
+        BED_OPENED = 2029,
+        SHEEP_PEN_OPENED = 2030,
         // The light is on: the room's dark covers are gone.
         LIGHT_ON = 2031,
         // The rocket has launched.
         ROCKET_LAUNCHED = 2032,
+        // The board has come down.
+        BOARD_DOWN = 2038,
+        // The sweater has been taken off the sweater door.
+        SWEATER_TAKEN = 2041,
+        SHEEP_DRAWER_SOLVED = 2043,
         // The red remote used, and the second playthrough's: the trash box opens.
         RED_REMOTE_USED = 2049,
+        // The green box has been opened.
+        GREEN_BOX_OPENED = 2051,
+        // The merry-go-round's second and third stages, one per coin.
+        MERRY_GO_ROUND_STAGE_2 = 2052,
+        MERRY_GO_ROUND_STAGE_3 = 2053,
+        BED_OPENED_AGAIN = 2101,
+        SHEEP_PEN_OPENED_AGAIN = 2102,
+        BED_SCREW_OUT_AGAIN = 2103,
+        SHEEP_SCREW_OUT_AGAIN = 2104,
         SECOND_RED_REMOTE_USED = 2105,
+        MERRY_GO_ROUND_STAGE_3_AGAIN = 2106,
     };
     // The two fusuma slots.
     enum FusumaType : int { FUSUMA_1 = 1, FUSUMA_2 = 2 };

@@ -8,6 +8,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/Records.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr const char* OWNER = "FirstGameLayer";
 constexpr float CELL = 80.0f;
 constexpr float BOTTOM_ROW_Y = 75.0f;
 constexpr float MIN_X = 80.0f;
@@ -62,18 +62,17 @@ bool FirstGameLayer::init() {
     SceneManager::getInstance()->setGravity(engine::Vec2(0, -980), 1.0f);
 
     using namespace ObjectConstants::ObjectName;
-    opening.lookUp(root, OWNER);
-    clear = ChildLookup::byName<engine::Widget>(root, CLEAR, OWNER);
-    arrow = ChildLookup::byName<engine::Widget>(root, ARROW, OWNER);
-    obj = ChildLookup::byName<engine::Widget>(root, OBJ, OWNER);
-    message = ChildLookup::byName<engine::Text>(root, MESSAGE, OWNER);
+    opening.lookUp(root);
+    clear = findChild(root, CLEAR);
+    arrow = findChild(root, ARROW);
+    obj = findChild(root, OBJ);
+    message = findChild<engine::Text>(root, MESSAGE);
     if (arrow)
         arrow->runAction(engine::RepeatForever::create(
             engine::Sequence::create(engine::FadeIn::create(0.5f), engine::FadeOut::create(0.5f), nullptr)));
     for (size_t i = 0; i < SCROLL_SPEED.size(); ++i) {
         const int tag = static_cast<int>(i) * 2;
-        scrollPairs.emplace_back(ChildLookup::byTag<engine::Widget>(root, tag, OWNER),
-                                 ChildLookup::byTag<engine::Widget>(root, tag + 1, OWNER));
+        scrollPairs.emplace_back(findChildByTag(root, tag), findChildByTag(root, tag + 1));
     }
     if (!Vantor::isJapaneseDevice()) localize();
 
@@ -412,7 +411,7 @@ void FirstGameLayer::clearAnimation() {
     finished = true;
     if (arrow) arrow->setVisible(false);
     GameManager::getInstance()->createTouchBlockLayer(CLEAR_BLOCK);
-    ProgressManager::getInstance()->complateCondition(CLEARED_CONDITION);
+    Records::complete(ProgressManager::FIRST_GAME_CLEARED);
     unscheduleUpdate();
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CLAP, 1.0f, CLAP_DELAY);
     showMiniGameClear(this, clear, 1.0f, [this] {

@@ -32,7 +32,6 @@ public:
     // The endless scrolls of the field; none in this game.
     inline static const std::vector<float> SCROLL_SPEED = {};
 
-    static constexpr int CLEARED_CONDITION = 2003;
     static constexpr int DEALT_BLOCKS = 21;
     static constexpr int EMPTY = -1;
     // Where a new block waits for the finger.

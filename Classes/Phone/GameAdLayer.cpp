@@ -20,18 +20,18 @@ bool GameAdLayer::init() {
     engine::Node* root = SceneFiles::load(this, Constants::GameAdLayer::NAME);
     if (!root) return true;
     addChild(root);
-    auto* display = ChildLookup::byName<engine::Widget>(root, Constants::GameAdLayer::DISPLYA, "GameAdLayer");
+    auto* display = findChild(root, Constants::GameAdLayer::DISPLYA);
     if (!display) return true;
     display->setOpacity(0);
     display->runAction(engine::FadeIn::create(FADE_IN));
     for (size_t i = 0; i < PROMOTION_URLS.size(); ++i) {
-        auto* picture = ChildLookup::byTag<engine::Widget>(display, static_cast<int>(i), "GameAdLayer");
+        auto* picture = findChildByTag(display, static_cast<int>(i));
         if (!picture) continue;
         const std::string address = PROMOTION_URLS[i];
         setWidgetEvent(picture, [address] { NativeLauncher::jumpUrl(address); });
     }
     if (!Vantor::isJapaneseDevice())
-        if (auto* label = ChildLookup::byName<engine::Text>(display, Constants::GameAdLayer::LABEL, "GameAdLayer")) {
+        if (auto* label = findChild<engine::Text>(display, Constants::GameAdLayer::LABEL)) {
             label->setString(MessageConstants::GameMachine::EN_PLAY_MORE);
             label->setFontName(GameManager::getFontName());
         }

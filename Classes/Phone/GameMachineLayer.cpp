@@ -12,11 +12,10 @@
 
 namespace {
 
-constexpr const char* OWNER = "GameMachineLayer";
 
-void loadPicture(const engine::Node* parent, const std::string& name, const char* picture) {
+void loadPicture(const engine::Node* owner, const engine::Node* parent, const std::string& name, const char* picture) {
     if (!parent) return;
-    if (auto* image = ChildLookup::byName<engine::ImageView>(parent, name, OWNER)) image->loadTexture(picture);
+    if (auto* image = ChildLookup::byName<engine::ImageView>(parent, name, owner)) image->loadTexture(picture);
 }
 
 }  // namespace
@@ -28,9 +27,9 @@ bool GameMachineLayer::init() {
     // The machines and the panel come from the scene file; without it they stay empty.
     if (engine::Node* root = loadSceneFile(LAYER_NAME)) {
         using namespace ObjectConstants::ObjectName;
-        machine1 = ChildLookup::byName<engine::Widget>(root, GAME, OWNER);
-        machine2 = ChildLookup::byName<engine::Widget>(root, std::string(GAME) + "2", OWNER);
-        panel = ChildLookup::byName<engine::Widget>(root, FRAME, OWNER);
+        machine1 = findChild(root, GAME);
+        machine2 = findChild(root, std::string(GAME) + "2");
+        panel = findChild(root, FRAME);
     }
     if (!Vantor::isJapaneseDevice()) localize();
     return true;
@@ -39,8 +38,8 @@ bool GameMachineLayer::init() {
 void GameMachineLayer::localize() {
     using namespace Constants::ImageFileName;
     const std::string label = ObjectConstants::ObjectName::LABEL;
-    loadPicture(machine1, ObjectConstants::ObjectName::TITLE, GAME_TITLE_EN_1);
-    loadPicture(machine2, ObjectConstants::ObjectName::TITLE, GAME_TITLE_EN_2);
-    loadPicture(panel, label + "1", GAME_TITLE_EN_1);
-    loadPicture(panel, label + "2", GAME_TITLE_EN_2);
+    loadPicture(this, machine1, ObjectConstants::ObjectName::TITLE, GAME_TITLE_EN_1);
+    loadPicture(this, machine2, ObjectConstants::ObjectName::TITLE, GAME_TITLE_EN_2);
+    loadPicture(this, panel, label + "1", GAME_TITLE_EN_1);
+    loadPicture(this, panel, label + "2", GAME_TITLE_EN_2);
 }

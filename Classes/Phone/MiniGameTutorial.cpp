@@ -39,16 +39,16 @@ void fadeOut(engine::Node* node, float seconds) {
 MiniGameTutorial::MiniGameTutorial(BaseLayer* game, int pageCount, float startDelay, std::function<void()> finish)
     : _game(game), _pageCount(pageCount), _startDelay(startDelay), _finish(std::move(finish)) {}
 
-void MiniGameTutorial::lookUp(const engine::Node* root, const char* owner) {
+void MiniGameTutorial::lookUp(const engine::Node* root) {
     using namespace ObjectConstants::ObjectName;
-    title = ChildLookup::byName<engine::Widget>(root, TITLE, owner);
-    start = ChildLookup::byName<engine::Widget>(root, START, owner);
-    score = ChildLookup::byName<engine::Widget>(root, SCORE, owner);
-    frame = ChildLookup::byName<engine::Widget>(root, FRAME, owner);
-    black = ChildLookup::byName<engine::Widget>(root, BLACK, owner);
+    title = ChildLookup::byName<engine::Widget>(root, TITLE, _game);
+    start = ChildLookup::byName<engine::Widget>(root, START, _game);
+    score = ChildLookup::byName<engine::Widget>(root, SCORE, _game);
+    frame = ChildLookup::byName<engine::Widget>(root, FRAME, _game);
+    black = ChildLookup::byName<engine::Widget>(root, BLACK, _game);
     for (int n = 1; n <= _pageCount; ++n) {
         engine::Widget* page =
-            ChildLookup::byName<engine::Widget>(root, TUTORIAL_ + Vantor::Common::to_string(n), owner);
+            ChildLookup::byName<engine::Widget>(root, TUTORIAL_ + Vantor::Common::to_string(n), _game);
         // A missing page would stop the pages at it; the game still starts after the others.
         if (page) pages.pushBack(page);
     }
@@ -56,8 +56,7 @@ void MiniGameTutorial::lookUp(const engine::Node* root, const char* owner) {
 
 void MiniGameTutorial::localize(const std::vector<const char*>& texts, const char* font) {
     for (size_t i = 0; i < pages.size() && i < texts.size(); ++i) {
-        auto* label = ChildLookup::byName<engine::Text>(pages.at(i), ObjectConstants::ObjectName::LABEL,
-                                                         "MiniGameTutorial");
+        auto* label = ChildLookup::byName<engine::Text>(pages.at(i), ObjectConstants::ObjectName::LABEL, _game);
         if (!label) continue;
         label->setString(texts[i]);
         label->setScale(LABEL_SCALE);

@@ -24,8 +24,9 @@ public:
     // from the start tap to the first page; `finish` runs when the last page goes.
     MiniGameTutorial(BaseLayer* game, int pageCount, float startDelay, std::function<void()> finish);
 
-    // The title's children the opening uses, from the game's scene file root.
-    void lookUp(const engine::Node* root, const char* owner);
+    // The title's children the opening uses, from the game's scene file root;
+    // a missing one is logged under the game's type name.
+    void lookUp(const engine::Node* root);
     // Each page's "label" takes its English text (in page order) and scale 0.9;
     // with a font, that font too.
     void localize(const std::vector<const char*>& texts, const char* font);

@@ -4,6 +4,7 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/Records.h"
 #include "Common/RunAfter.h"
 #include "Common/SceneFiles.h"
 #include "Manager/GameManager.h"
@@ -26,10 +27,6 @@ const char* defaultMessage() {
 }
 const char* errorMessage() {
     return Vantor::isJapaneseDevice() ? PassCodeDisplay::ERROR_MESSAGE_JP : PassCodeDisplay::ERROR_MESSAGE_EN;
-}
-
-engine::Node* part(const engine::Widget* dot, const char* name) {
-    return ChildLookup::byName<engine::Node>(dot, name, "PassCodeDisplay");
 }
 
 // The trace lives in the phone view's space; the play screen hands over screen
@@ -55,10 +52,10 @@ bool PassCodeDisplay::init() {
     root->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     root->setPosition(engine::Vec2(ObjectLayer::VIEW_WIDTH / 2, ObjectLayer::VIEW_HEIGHT / 2));
     addChild(root);
-    label = ChildLookup::byName<engine::Text>(root, "label", "PassCodeDisplay");
+    label = findChild<engine::Text>(root, "label");
     if (label) label->setString(defaultMessage());
     for (int tag = 1; tag <= DOT_COUNT; ++tag) {
-        auto* dot = ChildLookup::byTag<engine::Widget>(root, tag, "PassCodeDisplay");
+        auto* dot = findChildByTag(root, tag);
         if (!dot) continue;
         setupButton(dot);
         dots.pushBack(dot);
@@ -76,9 +73,9 @@ void PassCodeDisplay::setupButton(engine::Widget* dot) {
 
 void PassCodeDisplay::startTrace(engine::Widget* dot) {
     dot->setTouchEnabled(false);
-    if (engine::Node* ring = part(dot, RING)) ring->runAction(engine::FadeIn::create(RING_FADE));
+    if (engine::Node* ring = findChild<engine::Node>(dot, RING)) ring->runAction(engine::FadeIn::create(RING_FADE));
     for (engine::Widget* each : dots)
-        if (engine::Node* bar = part(each, BAR)) bar->setOpacity(255);
+        if (engine::Node* bar = findChild<engine::Node>(each, BAR)) bar->setOpacity(255);
     currentDot = dot;
     // Any value but (0, 0) marks the trace active; the first move replaces it.
     tracePoint = dot->getPosition() + engine::Vec2(0, ObjectLayer::FOOTER_HEIGHT);
@@ -91,7 +88,7 @@ void PassCodeDisplay::touchMoved(const engine::Vec2& point) {
     if (!isTracing() || !currentDot) return;
     tracePoint = inView(point);
     const engine::Vec2 from = currentDot->getPosition();
-    if (engine::Node* bar = part(currentDot, BAR)) {
+    if (engine::Node* bar = findChild<engine::Node>(currentDot, BAR)) {
         bar->setRotation(getAngle(from, tracePoint));
         bar->setScaleX(tracePoint.distance(from) * BAR_SCALE_PER_POINT);
     }
@@ -117,11 +114,11 @@ engine::Widget* PassCodeDisplay::getNextButton() const {
 void PassCodeDisplay::capture(engine::Widget* dot) {
     dot->setTouchEnabled(false);
     const engine::Vec2 from = currentDot->getPosition();
-    if (engine::Node* bar = part(currentDot, BAR)) {
+    if (engine::Node* bar = findChild<engine::Node>(currentDot, BAR)) {
         bar->setScaleX(from.distance(dot->getPosition()) * BAR_SCALE_PER_POINT);
         bar->setRotation(getAngle(from, dot->getPosition()));
     }
-    if (engine::Node* ring = part(dot, RING)) ring->runAction(engine::FadeIn::create(RING_FADE));
+    if (engine::Node* ring = findChild<engine::Node>(dot, RING)) ring->runAction(engine::FadeIn::create(RING_FADE));
     currentDot = dot;
     const int count = getPatternCount();
     if (count >= 1 && count <= DOT_COUNT) patternTags[static_cast<size_t>(count - 1)] = dot->getTag();
@@ -144,11 +141,11 @@ float PassCodeDisplay::getAngle(const engine::Vec2& a, const engine::Vec2& b) {
 
 void PassCodeDisplay::collapseBar() {
     if (!currentDot) return;
-    if (engine::Node* bar = part(currentDot, BAR)) bar->setScaleX(BAR_SCALE_PER_POINT);
+    if (engine::Node* bar = findChild<engine::Node>(currentDot, BAR)) bar->setScaleX(BAR_SCALE_PER_POINT);
 }
 
 void PassCodeDisplay::unlock() {
-    ProgressManager::getInstance()->complateCondition(ProgressManager::PHONE_UNLOCKED);
+    Records::complete(ProgressManager::PHONE_UNLOCKED);
     GameManager::getInstance()->beginIgnoringInteractionEvents(UNLOCK_BLOCK);
     collapseBar();
     tracePoint = engine::Vec2(0, 0);
@@ -172,8 +169,8 @@ void PassCodeDisplay::showErrorMessage() {
     collapseBar();
     for (engine::Widget* dot : dots) {
         dot->setTouchEnabled(true);
-        engine::Node* bar = part(dot, BAR);
-        engine::Node* ring = part(dot, RING);
+        engine::Node* bar = findChild<engine::Node>(dot, BAR);
+        engine::Node* ring = findChild<engine::Node>(dot, RING);
         if (bar)
             bar->runAction(engine::Sequence::create(engine::DelayTime::create(ERROR_WAIT),
                                                     engine::FadeOut::create(ERROR_FADE), nullptr));

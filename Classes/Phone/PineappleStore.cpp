@@ -30,10 +30,6 @@ const engine::Color4B GET_COLOR(0, 192, 23, 255);
 
 const char* text(const char* japanese, const char* english) { return Vantor::isJapaneseDevice() ? japanese : english; }
 
-engine::Text* labelOf(const engine::Node* parent) {
-    return ChildLookup::byName<engine::Text>(parent, LABEL, "PineappleStore");
-}
-
 }  // namespace
 
 PineappleStore* PineappleStore::create() { return engine::createAutoreleased<PineappleStore>(); }
@@ -54,19 +50,19 @@ bool PineappleStore::init() {
 void PineappleStore::update(float) {}
 
 void PineappleStore::setupTodaysApp() {
-    auto* list = ChildLookup::byTag<engine::ListView>(front(), TODAYS_LIST, "PineappleStore");
+    auto* list = findChildByTag<engine::ListView>(front(), TODAYS_LIST);
     if (!list) return;
     list->setScrollBarWidth(SCROLL_BAR_WIDTH);
     for (int i = 0; i < static_cast<int>(GAME_NAMES_EN.size()); ++i) {
         engine::Widget* entry = child(list, Vantor::Common::to_string(i + 1));
         if (!entry) continue;
         const bool installed = i == 0 || done(ProgressManager::SECOND_APP_INSTALLED);
-        if (engine::Text* title = labelOf(child(entry, BTN))) {
+        if (engine::Text* title = findChild<engine::Text>(child(entry, BTN), LABEL)) {
             title->setString(installed ? OPEN : GET);
             title->setTextColor(installed ? OPEN_COLOR : GET_COLOR);
         }
         if (!Vantor::isJapaneseDevice())
-            if (engine::Text* name = labelOf(entry)) {
+            if (engine::Text* name = findChild<engine::Text>(entry, LABEL)) {
                 name->setString(GAME_NAMES_EN[static_cast<size_t>(i)]);
                 name->setScale(0.9f);
             }
@@ -85,14 +81,15 @@ void PineappleStore::setupTodaysApp() {
 void PineappleStore::openGame(int game) { showNextLayer(GameLayer::createWithItemType(game)); }
 
 void PineappleStore::setupRankingApp() {
-    auto* list = ChildLookup::byTag<engine::ListView>(front(), RANKING_LIST, "PineappleStore");
+    auto* list = findChildByTag<engine::ListView>(front(), RANKING_LIST);
     if (!list) return;
     list->setScrollBarWidth(SCROLL_BAR_WIDTH);
     for (int i = 0; i < APP_COUNT; ++i) {
         engine::Widget* entry = child(list, Vantor::Common::to_string(i + 1));
         if (!entry) continue;
         if (!Vantor::isJapaneseDevice())
-            if (engine::Text* name = labelOf(entry)) name->setString(APP_NAMES_EN[static_cast<size_t>(i)]);
+            if (engine::Text* name = findChild<engine::Text>(entry, LABEL))
+                name->setString(APP_NAMES_EN[static_cast<size_t>(i)]);
         bindTap(entry, [this, i] { showAlart(storeLinks[static_cast<size_t>(i)]); });
     }
 }
@@ -109,12 +106,12 @@ void PineappleStore::showAlart(const std::string& address) {
     message->runAction(engine::FadeIn::create(ALART_FADE));
     engine::Widget* box = child(message, ALART);
     if (!Vantor::isJapaneseDevice())
-        if (engine::Text* label = labelOf(box)) label->setString(GO_STORE_EN);
+        if (engine::Text* label = findChild<engine::Text>(box, LABEL)) label->setString(GO_STORE_EN);
     bindTap(message, [this, message] { closeAlart(message); });
     if (!box) return;
-    if (auto* cancel = ChildLookup::byTag<engine::Widget>(box, CANCEL_BUTTON, "PineappleStore"))
+    if (auto* cancel = findChildByTag(box, CANCEL_BUTTON))
         bindTap(cancel, [this, message] { closeAlart(message); });
-    if (auto* go = ChildLookup::byTag<engine::Widget>(box, GO_BUTTON, "PineappleStore"))
+    if (auto* go = findChildByTag(box, GO_BUTTON))
         bindTap(go, [this, message, address] {
             NativeLauncher::jumpUrl(address);
             closeAlart(message);
@@ -127,7 +124,7 @@ void PineappleStore::closeAlart(engine::Widget* widget) {
 }
 
 void PineappleStore::loadLayer() {
-    if (engine::Node* reward = SmartPhoneLayer::takeReward(front())) SmartPhoneLayer::playReward(reward);
+    if (engine::Node* reward = SmartPhoneLayer::takeReward(front(), this)) SmartPhoneLayer::playReward(reward);
 }
 
 void PineappleStore::showInstallMessage() {
@@ -142,9 +139,9 @@ void PineappleStore::showErrorMessage() {
 }
 
 engine::Text* PineappleStore::getAlartLabel() const {
-    engine::Node* outer = ChildLookup::byName<engine::Node>(front(), ALART, "PineappleStore");
-    engine::Node* inner = outer ? ChildLookup::byName<engine::Node>(outer, ALART, "PineappleStore") : nullptr;
-    return inner ? labelOf(inner) : nullptr;
+    engine::Node* outer = findChild<engine::Node>(front(), ALART);
+    engine::Node* inner = outer ? findChild<engine::Node>(outer, ALART) : nullptr;
+    return inner ? findChild<engine::Text>(inner, LABEL) : nullptr;
 }
 
 void PineappleStore::setAlartMessage(const std::string& message) {

@@ -3,6 +3,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/DeviceLanguage.h"
+#include "Common/Records.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
@@ -11,6 +12,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Common/Condition.h"
+#include "Common/PlayScreen.h"
 #include "engine/Actions.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
@@ -20,7 +22,6 @@
 
 namespace {
 
-constexpr const char* OWNER = "SecondGameLayer";
 constexpr float START_DELAY = 1.0f;
 constexpr float SIMULATION_SPEED = 0.35f;
 constexpr float FALL_INTERVAL = 8.0f;
@@ -64,21 +65,21 @@ bool SecondGameLayer::init() {
     SceneManager::getInstance()->setGravity(engine::Vec2(0, -980), SIMULATION_SPEED);
 
     using namespace ObjectConstants::ObjectName;
-    opening.lookUp(root, OWNER);
-    clear = ChildLookup::byName<engine::Widget>(root, CLEAR, OWNER);
-    me = ChildLookup::byName<engine::Widget>(root, ME, OWNER);
-    run = ChildLookup::byName<engine::Widget>(root, RUN, OWNER);
-    car = ChildLookup::byName<engine::Widget>(root, CAR, OWNER);
-    floor = ChildLookup::byName<engine::Widget>(root, FLOOR, OWNER);
-    back = ChildLookup::byName<engine::Widget>(root, BACK, OWNER);
-    obj = ChildLookup::byName<engine::Widget>(root, OBJ, OWNER);
-    armLeft = ChildLookup::byName<engine::Widget>(me, std::string(ARM) + LEFT, OWNER);
-    armRight = ChildLookup::byName<engine::Widget>(me, std::string(ARM) + RIGHT, OWNER);
-    footLeft = ChildLookup::byName<engine::Widget>(me, std::string(FOOT) + LEFT, OWNER);
-    footRight = ChildLookup::byName<engine::Widget>(me, std::string(FOOT) + RIGHT, OWNER);
+    opening.lookUp(root);
+    clear = findChild(root, CLEAR);
+    me = findChild(root, ME);
+    run = findChild(root, RUN);
+    car = findChild(root, CAR);
+    floor = findChild(root, FLOOR);
+    back = findChild(root, BACK);
+    obj = findChild(root, OBJ);
+    armLeft = findChild(me, std::string(ARM) + LEFT);
+    armRight = findChild(me, std::string(ARM) + RIGHT);
+    footLeft = findChild(me, std::string(FOOT) + LEFT);
+    footRight = findChild(me, std::string(FOOT) + RIGHT);
     if (!Vantor::isJapaneseDevice()) localize();
     for (int n = 1; n <= STAGE_COUNT; ++n)
-        if (auto* stage = ChildLookup::byName<engine::Widget>(root, Vantor::Common::to_string(n), OWNER))
+        if (auto* stage = findChild(root, Vantor::Common::to_string(n)))
             stages.pushBack(stage);
 
     runPlayer();
@@ -296,9 +297,8 @@ void SecondGameLayer::clearAnimation() {
     moving = true;
     unscheduleUpdate();
     // Saved at once: a trip to the background during the applause may be the last.
-    Condition* cleared = ProgressManager::getInstance()->getCondition(CLEARED_CONDITION);
-    clearedBefore = cleared && cleared->isComplate();
-    ProgressManager::getInstance()->complateCondition(CLEARED_CONDITION);
+    clearedBefore = Records::done(ProgressManager::SECOND_GAME_CLEARED);
+    Records::complete(ProgressManager::SECOND_GAME_CLEARED);
     GameManager::getInstance()->createTouchBlockLayer(CLEAR_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CLAP, 1.0f);
     showMiniGameClear(this, clear, 2.0f, [this] { close(); });

@@ -38,7 +38,6 @@ public:
         static constexpr int FLOOR = 2;
     };
 
-    static constexpr int CLEARED_CONDITION = 2004;
     // Falling objects carry this tag; nothing else of the game does.
     static constexpr int FALLING_TAG = -1;
     static constexpr int STAGE_COUNT = 4;

@@ -115,7 +115,7 @@ void SmartPhoneLayer::loadLayer() {
         complete(ProgressManager::SECOND_APP_INSTALLED);
         startInstall();
     }
-    engine::Node* reward = takeReward(front());
+    engine::Node* reward = takeReward(front(), this);
     if (!reward) return;
     playReward(reward);
     statusBar->runAction(engine::Sequence::create(
@@ -123,7 +123,7 @@ void SmartPhoneLayer::loadLayer() {
         engine::DelayTime::create(REWARD_HOLD), engine::FadeIn::create(REWARD_FADE), nullptr));
 }
 
-engine::Node* SmartPhoneLayer::takeReward(const engine::Node* front) {
+engine::Node* SmartPhoneLayer::takeReward(const engine::Node* front, const engine::Node* owner) {
     int shown = 0;
     int number = 0;
     if (done(ProgressManager::FIRST_GAME_CLEARED) && !done(ProgressManager::FIRST_REWARD_SHOWN)) {
@@ -135,7 +135,7 @@ engine::Node* SmartPhoneLayer::takeReward(const engine::Node* front) {
     }
     if (!shown) return nullptr;
     complete(shown);
-    return ChildLookup::byName<engine::Node>(front, numbered(Name::ACTION_, number), "SmartPhoneLayer");
+    return ChildLookup::byName<engine::Node>(front, numbered(Name::ACTION_, number), owner);
 }
 
 void SmartPhoneLayer::playReward(engine::Node* picture) {
@@ -152,8 +152,8 @@ void SmartPhoneLayer::startInstall() {
         engine::log("SmartPhoneLayer: no icon or gauge to install with");
         return;
     }
-    auto* percent = ChildLookup::byName<engine::Text>(gauge, PERCENT, "SmartPhoneLayer");
-    auto* bar = ChildLookup::byName<engine::LoadingBar>(gauge, Name::GAUGE, "SmartPhoneLayer");
+    auto* percent = findChild<engine::Text>(gauge, PERCENT);
+    auto* bar = findChild<engine::LoadingBar>(gauge, Name::GAUGE);
     engine::Widget* title = child(icon3, Name::LABEL);
     if (title) title->setOpacity(0);
 

@@ -72,8 +72,8 @@ public:
     void startInstall();
 
     // The reward due at a refresh, its shown condition completed; null when none is.
-    // The first game's wins; one per refresh.
-    static engine::Node* takeReward(const engine::Node* front);
+    // The first game's wins; one per refresh. A missing picture is logged under `owner`.
+    static engine::Node* takeReward(const engine::Node* front, const engine::Node* owner);
     // The reward picture's show, with its block and sound.
     static void playReward(engine::Node* picture);
 

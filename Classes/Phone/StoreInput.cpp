@@ -27,7 +27,7 @@ bool StoreInput::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
     const bool accepted = done(ProgressManager::STORE_PASSWORD_ACCEPTED);
     for (int i = 0; i < DIAL_COUNT; ++i) {
-        auto* dial = ChildLookup::byName<engine::Button>(front(), Vantor::Common::to_string(i + 1), "StoreInput");
+        auto* dial = findChild<engine::Button>(front(), Vantor::Common::to_string(i + 1));
         if (!dial) continue;
         const auto at = static_cast<size_t>(i);
         dial->setTouchEnabled(!accepted);
@@ -125,8 +125,8 @@ void StoreInput::close() {
 }
 
 engine::Text* StoreInput::getAlartLabel() const {
-    engine::Node* alart = ChildLookup::byName<engine::Node>(front(), ALART, "StoreInput");
-    return alart ? ChildLookup::byName<engine::Text>(alart, LABEL, "StoreInput") : nullptr;
+    engine::Node* alart = findChild<engine::Node>(front(), ALART);
+    return alart ? findChild<engine::Text>(alart, LABEL) : nullptr;
 }
 
 void StoreInput::setAlartMessage(const std::string& message) {

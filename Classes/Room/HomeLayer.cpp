@@ -5,6 +5,8 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Room/Closeup/AngelView.h"
 #include "Room/Closeup/Bed.h"
 #include "Room/Closeup/BoardView.h"
@@ -181,49 +183,56 @@ void HomeLayer::setupLeftObjects() {
 
 void HomeLayer::loadLayer() {
     const bool cleared = isSecondPlaythrough();
-    const int stage = (done(2052) ? 1 : 0) + (done(2053) ? 1 : 0);
+    const int stage = (done(ProgressManager::MERRY_GO_ROUND_STAGE_2) ? 1 : 0) +
+                      (done(ProgressManager::MERRY_GO_ROUND_STAGE_3) ? 1 : 0);
 
     // front
-    setShown(frontBlack, !done(2031));
-    setShown(frontWhite, (used(1006) && !got(1008)) || used(1008));
-    setShown(frontGame, !got(1023) || (cleared && !got(1029)));
-    setShown(frontMatch, done(2029) && !got(1002));
-    setOpaque(frontObj, !done(2032));
-    setShown(frontClose, !done(2029) || (cleared && !done(2101)));
-    setShown(frontPhone, used(1008) || (used(1007) && !got(1008)));
-    setShown(frontCat1, cleared && !done(2101));
-    setShown(frontCat2, done(2101) && !got(1107));
+    setShown(frontBlack, !done(ProgressManager::LIGHT_ON));
+    setShown(frontWhite,
+             (used(ItemManager::CABLE) && !got(ItemManager::PHONE_CABLE)) || used(ItemManager::PHONE_CABLE));
+    setShown(frontGame, !got(ItemManager::BLUE_REMOTE) || (cleared && !got(ItemManager::SECOND_BLUE_REMOTE)));
+    setShown(frontMatch, done(ProgressManager::BED_OPENED) && !got(ItemManager::MATCH_STICK));
+    setOpaque(frontObj, !done(ProgressManager::ROCKET_LAUNCHED));
+    setShown(frontClose, !done(ProgressManager::BED_OPENED) || (cleared && !done(ProgressManager::BED_OPENED_AGAIN)));
+    setShown(frontPhone,
+             used(ItemManager::PHONE_CABLE) || (used(ItemManager::PHONE) && !got(ItemManager::PHONE_CABLE)));
+    setShown(frontCat1, cleared && !done(ProgressManager::BED_OPENED_AGAIN));
+    setShown(frontCat2, done(ProgressManager::BED_OPENED_AGAIN) && !got(ItemManager::CAT));
 
     // right
-    setShown(rightCoin, (used(1020) && !got(1009)) || (used(1028) && !got(1032)));
-    setOpaque(rightBoard, done(2038));
-    setShown(rightOpen, done(2030) && !cleared);
-    setShown(rightAnimal, (used(1020) && !cleared) || used(1028));
-    setShown(rightNone, got(1101));
-    setShown(rightAnimal2, cleared && !used(1028));
-    setShown(rightOpen2, done(2102) && !used(1028));
+    setShown(rightCoin, (used(ItemManager::HAIR_CLIPPER) && !got(ItemManager::FIRST_COIN)) ||
+                            (used(ItemManager::SECOND_HAIR_CLIPPER) && !got(ItemManager::AGAIN_COIN)));
+    setOpaque(rightBoard, done(ProgressManager::BOARD_DOWN));
+    setShown(rightOpen, done(ProgressManager::SHEEP_PEN_OPENED) && !cleared);
+    setShown(rightAnimal, (used(ItemManager::HAIR_CLIPPER) && !cleared) || used(ItemManager::SECOND_HAIR_CLIPPER));
+    setShown(rightNone, got(ItemManager::SHEEP));
+    setShown(rightAnimal2, cleared && !used(ItemManager::SECOND_HAIR_CLIPPER));
+    setShown(rightOpen2, done(ProgressManager::SHEEP_PEN_OPENED_AGAIN) && !used(ItemManager::SECOND_HAIR_CLIPPER));
 
     // back: the merry-go-round's stage
     setShown(back1, stage == 0);
-    setShown(back2, stage == 1 || (cleared && !done(2106)));
-    setShown(back3, (stage == 2 && !cleared) || (done(2106) && !got(1102)));
-    setShown(backObj, used(1015) && !cleared);
-    setShown(backCar, done(2105) || (done(2049) && !cleared));
-    setShown(backCarrot, used(1005) && stage == 2 && !cleared);
-    setShown(backOpen, (done(2049) && !cleared) || done(2105));
-    setOpaque(backSweater, !done(2041));
-    setShown(backGreen, done(2051));
-    setShown(backIce, used(1015) && !cleared);
-    setShown(backNone, got(1102));
-    setShown(backRabbit, done(2105) && !got(1106));
+    setShown(back2, stage == 1 || (cleared && !done(ProgressManager::MERRY_GO_ROUND_STAGE_3_AGAIN)));
+    setShown(back3, (stage == 2 && !cleared) ||
+                        (done(ProgressManager::MERRY_GO_ROUND_STAGE_3_AGAIN) && !got(ItemManager::HORSE)));
+    setShown(backObj, used(ItemManager::ICE_CONE) && !cleared);
+    setShown(backCar,
+             done(ProgressManager::SECOND_RED_REMOTE_USED) || (done(ProgressManager::RED_REMOTE_USED) && !cleared));
+    setShown(backCarrot, used(ItemManager::CARROT) && stage == 2 && !cleared);
+    setShown(backOpen,
+             (done(ProgressManager::RED_REMOTE_USED) && !cleared) || done(ProgressManager::SECOND_RED_REMOTE_USED));
+    setOpaque(backSweater, !done(ProgressManager::SWEATER_TAKEN));
+    setShown(backGreen, done(ProgressManager::GREEN_BOX_OPENED));
+    setShown(backIce, used(ItemManager::ICE_CONE) && !cleared);
+    setShown(backNone, got(ItemManager::HORSE));
+    setShown(backRabbit, done(ProgressManager::SECOND_RED_REMOTE_USED) && !got(ItemManager::RABBIT));
 
     // left
-    setShown(leftMivo, !used(1015) || cleared);
-    setShown(leftCar, !done(2049));
-    setShown(leftBattery, !got(1024));
-    setShown(leftTrain, used(1019));
-    setShown(leftIce, used(1019) && !got(1013));
-    setShown(leftNone, got(1108));
+    setShown(leftMivo, !used(ItemManager::ICE_CONE) || cleared);
+    setShown(leftCar, !done(ProgressManager::RED_REMOTE_USED));
+    setShown(leftBattery, !got(ItemManager::CROCODILE_BATTERY));
+    setShown(leftTrain, used(ItemManager::RAIL));
+    setShown(leftIce, used(ItemManager::RAIL) && !got(ItemManager::CONE));
+    setShown(leftNone, got(ItemManager::CROCODILE));
     setShown(leftOpen, cleared);
     setShown(leftEscape, cleared);
 
@@ -233,13 +242,13 @@ void HomeLayer::loadLayer() {
 
 void HomeLayer::loadBoardBars() {
     engine::Widget* wall = pointAt(RIGHT);
-    const bool boardOpen = done(2038);
+    const bool boardOpen = done(ProgressManager::BOARD_DOWN);
     for (size_t b = 1; b <= BoardInput::DEFAULT_BAR_LIST.size(); ++b) {
-        auto* holder = ChildLookup::byTag<engine::Node>(wall, static_cast<int>(b), "HomeLayer");
+        auto* holder = findChildByTag<engine::Node>(wall, static_cast<int>(b));
         if (!holder) continue;
         const int position = BoardInput::currentBarList[b - 1];
         for (int k = 1; k <= BAR_PICTURES; ++k)
-            setShown(ChildLookup::byName<engine::Node>(holder, Vantor::Common::to_string(k), "HomeLayer"),
+            setShown(findChild<engine::Node>(holder, Vantor::Common::to_string(k)),
                      k == position && !boardOpen);
     }
 }
@@ -252,7 +261,7 @@ std::vector<engine::Node*> HomeLayer::blinkFrames() const {
 }
 
 void HomeLayer::loadBlink() {
-    const bool dark = !done(2031);
+    const bool dark = !done(ProgressManager::LIGHT_ON);
     if (dark) {
         // On the drawer, so a refresh sees a blink running and never starts a second.
         if (rightDrawer && rightDrawer->getNumberOfRunningActions() == 0)
@@ -260,7 +269,7 @@ void HomeLayer::loadBlink() {
         return;
     }
     stopAction();
-    setShown(rightCarrot, !got(1005));
+    setShown(rightCarrot, !got(ItemManager::CARROT));
 }
 
 void HomeLayer::stopAction() {

@@ -1,6 +1,5 @@
 #include "Room/ObjectLayer.h"
 
-#include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
@@ -11,7 +10,6 @@
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
-#include "Manager/ProgressManager.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -36,20 +34,6 @@ constexpr float ACTION_INTERVAL = 2.0f;
 constexpr float ACTION_FADE = 1.0f;
 
 }  // namespace
-
-bool ObjectLayer::done(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
-
-bool ObjectLayer::got(int item) { return ItemManager::getInstance()->getItem(item)->isGet(); }
-
-bool ObjectLayer::used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
-
-void ObjectLayer::complete(int condition) { ProgressManager::getInstance()->complateCondition(condition); }
-
-bool ObjectLayer::isSecondPlaythrough() { return ProgressManager::isCleared(); }
-
-int ObjectLayer::twin(int first, int second) { return isSecondPlaythrough() ? second : first; }
-
-bool ObjectLayer::toDo(int first, int again) { return !done(first) || (isSecondPlaythrough() && !done(again)); }
 
 PlayScreen* ObjectLayer::playScreen(const char* caller) { return PlayScreen::running(caller); }
 
@@ -115,7 +99,7 @@ engine::Node* ObjectLayer::loadSceneFile(const std::string& fileName) {
 }
 
 engine::Widget* ObjectLayer::findWidget(const engine::Node* parent, const std::string& name) const {
-    return ChildLookup::byName<engine::Widget>(parent, name, getTypeName().c_str());
+    return findChild(parent, name);
 }
 
 void ObjectLayer::switchThePoint(int direction) {

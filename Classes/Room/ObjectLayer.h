@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Common/BaseLayer.h"
+#include "Common/Records.h"
 #include "engine/Types.h"
 #include "engine/Vector.h"
 
@@ -71,20 +72,14 @@ public:
     // shown only after the first clear and while it is not got.
     void setBonusGameItem(int location, engine::Widget* widget);
 
-    // The records, read afresh on every call.
-    static bool done(int condition);
-    static bool got(int item);
-    static bool used(int item);
-    // Marked and saved at once.
-    static void complete(int condition);
-    // The game was cleared once; the second playthrough is on.
-    static bool isSecondPlaythrough();
-    // The second playthrough's twin of an item or step once the game is cleared,
-    // else the first playthrough's.
-    static int twin(int first, int second);
-    // A step still to do in this playthrough: the first playthrough's condition not
-    // done, or the game cleared and the second playthrough's not done.
-    static bool toDo(int first, int again);
+    // The record questions (Common/Records.h), at hand for every view's rules.
+    static bool done(int condition) { return Records::done(condition); }
+    static bool got(int item) { return Records::got(item); }
+    static bool used(int item) { return Records::used(item); }
+    static void complete(int condition) { Records::complete(condition); }
+    static bool isSecondPlaythrough() { return Records::isSecondPlaythrough(); }
+    static int twin(int first, int second) { return Records::twin(first, second); }
+    static bool toDo(int first, int again) { return Records::toDo(first, again); }
 
     // The play screen this view is on, or null (logged for `caller`).
     static PlayScreen* playScreen(const char* caller);

@@ -7,9 +7,6 @@
 #include "engine/Actions.h"
 
 namespace {
-constexpr int BANK = 1017;
-constexpr int HAMMER = 1021;
-constexpr int COIN = 1010;
 constexpr float BLOCK_SECONDS = 3.0f;
 constexpr float BREAK_SECONDS = 1.5f;
 constexpr float TINT_SECONDS = 1.0f;
@@ -23,7 +20,7 @@ bool Bank::initWithItemType(int type) {
     loadTexture(ItemManager::getItemFileName(type));
     setWidgetEvent(this, [this] {
         // Only the whole bank breaks, and only under the hammer.
-        if (ItemManager::getCurrentItemType() == HAMMER && _itemType == BANK) breakBank();
+        if (ItemManager::getCurrentItemType() == ItemManager::HAMMER && _itemType == ItemManager::BANK) breakBank();
     });
     return true;
 }
@@ -36,14 +33,14 @@ void Bank::breakBank() {
     sound->soundEffect(SoundManager::fileName::BREAK_GLASS, 1.0f, BREAK_SECONDS);
     sound->soundEffect(SoundManager::fileName::GREATE, 1.0f, BLOCK_SECONDS);
 
-    ItemManager::removeItem(HAMMER);
-    ItemManager::removeItem(BANK);
-    ItemManager::addItem(COIN);
+    ItemManager::removeItem(ItemManager::HAMMER);
+    ItemManager::removeItem(ItemManager::BANK);
+    ItemManager::addItem(ItemManager::SECOND_COIN);
 
     // It turns into the coin while dark.
     RunAfter::on(this, BREAK_SECONDS, [this] {
-        loadTexture(ItemManager::getItemFileName(COIN));
-        _itemType = COIN;
+        loadTexture(ItemManager::getItemFileName(ItemManager::SECOND_COIN));
+        _itemType = ItemManager::SECOND_COIN;
     });
     runAction(engine::Sequence::create(engine::TintTo::create(TINT_SECONDS, 0, 0, 0),
                                        engine::DelayTime::create(TINT_SECONDS),

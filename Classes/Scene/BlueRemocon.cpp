@@ -1,31 +1,29 @@
 #include "Scene/BlueRemocon.h"
 
+#include "Common/Records.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
 #include "Scene/SweaterAction.h"
 
 namespace {
-constexpr int FIRST_BATTERY = 1024;
-constexpr int SECOND_BATTERY = 1025;
 constexpr float FIRST_BATTERY_BLOCK = 1.0f;
 constexpr float BLOCK_SECONDS = 16.5f;
 constexpr float SCENE_DELAY = 0.5f;
 
 BaseLayer* makeSweaterAction() { return SweaterAction::create(); }
-
-bool used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
 }  // namespace
 
 bool BlueRemocon::initWithItemType(int type) {
     if (!initRemocon(type, LAYER_NAME)) return false;
-    batteryCount = (used(FIRST_BATTERY) ? 1 : 0) + (used(SECOND_BATTERY) ? 1 : 0);
+    batteryCount =
+        (Records::used(ItemManager::CROCODILE_BATTERY) ? 1 : 0) + (Records::used(ItemManager::ROCKET_BATTERY) ? 1 : 0);
     return true;
 }
 
 bool BlueRemocon::canAddBattery() const {
     const int selected = ItemManager::getCurrentItemType();
-    return batteryCount < 2 && (selected == FIRST_BATTERY || selected == SECOND_BATTERY);
+    return batteryCount < 2 && (selected == ItemManager::CROCODILE_BATTERY || selected == ItemManager::ROCKET_BATTERY);
 }
 
 void BlueRemocon::addBattery() {

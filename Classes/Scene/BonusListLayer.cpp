@@ -2,9 +2,9 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
-#include "Common/Condition.h"
 #include "Common/CsvData.h"
 #include "Common/Item.h"
+#include "Common/Records.h"
 #include "Common/RunAfter.h"
 #include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
@@ -12,7 +12,6 @@
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
-#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Common/PlayScreen.h"
@@ -22,12 +21,9 @@
 #include "engine/Widget.h"
 
 namespace {
-constexpr const char* OWNER = "BonusListLayer";
 // The input block and music fade before the clear scene, and the wait before it.
 constexpr float ENDING_SECONDS = 2.0f;
 constexpr float CLEAR_SCENE_DELAY = 1.0f;
-
-bool isGot(int id) { return ItemManager::getInstance()->getItem(id)->isGet(); }
 
 }  // namespace
 
@@ -36,8 +32,8 @@ BonusListLayer* BonusListLayer::create() { return engine::createAutoreleased<Bon
 bool BonusListLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
     engine::Node* root = SceneFiles::load(this, Constants::BonusListLayer::NAME);
-    engine::Widget* layer = ChildLookup::byName<engine::Widget>(root, Constants::BonusListLayer::LAYER, OWNER);
-    _label = ChildLookup::byName<engine::ImageView>(layer, Constants::BonusListLayer::LABEL, OWNER);
+    engine::Widget* layer = findChild(root, Constants::BonusListLayer::LAYER);
+    _label = findChild<engine::ImageView>(layer, Constants::BonusListLayer::LABEL);
     if (_label) _label->loadTexture(Constants::BonusListLayer::NUMBER(getGingerCount()));
 
     // The counter swallows the touches on its own box only: it takes the place and
@@ -52,7 +48,7 @@ bool BonusListLayer::init() {
         setContentSize(engine::Size(0, 0));
     }
     if (root) addChild(root);
-    setVisible(ProgressManager::isCleared());
+    setVisible(Records::isSecondPlaythrough());
     return true;
 }
 
@@ -62,12 +58,12 @@ int BonusListLayer::getGingerCount() {
     int count = 0;
     for (const std::string& id : table->getValues(CsvConstants::Keys::ID)) {
         const int number = Vantor::Common::stoi(id);
-        if (number > 1100 && number < 1200 && Item::createWithId(id)->isGet()) ++count;
+        if (number > ItemManager::BONUS_ANIMALS_ABOVE && number < 1200 && Item::createWithId(id)->isGet()) ++count;
     }
     return count;
 }
 
-void BonusListLayer::addGinger(LocationType id) {
+void BonusListLayer::addGinger(ItemManager::BonusAnimal id) {
     Item* item = ItemManager::getInstance()->getItem(id);
     item->obtainItem();
     item->use();
@@ -82,13 +78,14 @@ void BonusListLayer::addGinger(LocationType id) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_GET, 1.0f);
 
     // The binoculars only open the three windows; with their animals found they go.
-    if (isGot(SQUIRREL) && isGot(WHALE) && isGot(GIRAFFE)) ItemManager::removeItem(BINOCULARS);
+    if (Records::got(ItemManager::SQUIRREL) && Records::got(ItemManager::WHALE) && Records::got(ItemManager::GIRAFFE))
+        ItemManager::removeItem(ItemManager::SECOND_BINOCULARS);
 
     if (count == _maxCount) leadToClearScene();
 }
 
 void BonusListLayer::leadOnIfComplete() {
-    if (!ProgressManager::isCleared() || getGingerCount() != _maxCount) return;
+    if (!Records::isSecondPlaythrough() || getGingerCount() != _maxCount) return;
     engine::log("BonusListLayer: all %d animals were found already; leading on to the clear scene", _maxCount);
     leadToClearScene();
 }

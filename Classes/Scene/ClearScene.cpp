@@ -28,11 +28,6 @@ namespace {
 engine::LanguageType language() { return engine::Application::getInstance()->getCurrentLanguage(); }
 bool isKorean() { return language() == engine::LanguageType::KOREAN; }
 
-template <class T>
-T* childOf(const engine::Node* parent, const char* name) {
-    return ChildLookup::byName<T>(parent, name, "ClearScene");
-}
-
 // A panel's three texts; a part missing from the scene file is skipped.
 void setPanelTexts(engine::Text* label, engine::Button* title, engine::Button* review, const char* labelText,
                     const char* titleText, const char* reviewText) {
@@ -73,17 +68,17 @@ void ClearScene::createButtons() {
     if (!_root) return;
     addChild(_root);
 
-    _background = childOf<engine::Widget>(_root, Constants::ClearScene::BACKGROUND);
-    auto* frame = childOf<engine::Widget>(_root, Constants::ClearScene::FRAME);
-    auto* review = childOf<engine::Widget>(_root, Constants::ClearScene::REVIEW);
-    auto* ginger = childOf<engine::Widget>(_root, Constants::ClearScene::GINGER);
-    auto* sentence = childOf<engine::Widget>(_root, Constants::ClearScene::SENTENCE);
-    _image = childOf<engine::Widget>(_root, ObjectConstants::ObjectName::IMAGE);
+    _background = ChildLookup::byName<engine::Widget>(_root, Constants::ClearScene::BACKGROUND, this);
+    auto* frame = ChildLookup::byName<engine::Widget>(_root, Constants::ClearScene::FRAME, this);
+    auto* review = ChildLookup::byName<engine::Widget>(_root, Constants::ClearScene::REVIEW, this);
+    auto* ginger = ChildLookup::byName<engine::Widget>(_root, Constants::ClearScene::GINGER, this);
+    auto* sentence = ChildLookup::byName<engine::Widget>(_root, Constants::ClearScene::SENTENCE, this);
+    _image = ChildLookup::byName<engine::Widget>(_root, ObjectConstants::ObjectName::IMAGE, this);
 
     _panel = _perfect ? review : frame;
     _text = _perfect ? ginger : sentence;
-    _reviewButton = childOf<engine::Button>(_panel, Constants::ClearScene::REVIEW);
-    _titleButton = childOf<engine::Button>(_panel, Constants::ClearScene::TITLE);
+    _reviewButton = ChildLookup::byName<engine::Button>(_panel, Constants::ClearScene::REVIEW, this);
+    _titleButton = ChildLookup::byName<engine::Button>(_panel, Constants::ClearScene::TITLE, this);
 
     setWidgetEvent(_reviewButton, [this] {
         setTouchable(_reviewButton, false);
@@ -130,7 +125,7 @@ void ClearScene::runAnimation() {
 }
 
 void ClearScene::localize() {
-    auto* label = childOf<engine::Text>(_panel, Constants::ClearScene::LABEL);
+    auto* label = ChildLookup::byName<engine::Text>(_panel, Constants::ClearScene::LABEL, this);
     if (!_perfect)
         setPanelTexts(label, _titleButton, _reviewButton, EN_ESCAPED, EN_TITLE_BUTTON, EN_REVIEW_BUTTON);
     else if (isKorean())
@@ -146,10 +141,10 @@ void ClearScene::localize() {
 void ClearScene::showAndroidReview() {
     DataManager::getInstance()->saveReviewFlg();
 
-    auto* prompt = childOf<engine::Widget>(_root, Constants::ClearScene::REVIEW);
-    auto* title = childOf<engine::Button>(prompt, Constants::ClearScene::TITLE);
-    auto* review = childOf<engine::Button>(prompt, Constants::ClearScene::REVIEW);
-    auto* label = childOf<engine::Text>(prompt, Constants::ClearScene::LABEL);
+    auto* prompt = ChildLookup::byName<engine::Widget>(_root, Constants::ClearScene::REVIEW, this);
+    auto* title = ChildLookup::byName<engine::Button>(prompt, Constants::ClearScene::TITLE, this);
+    auto* review = ChildLookup::byName<engine::Button>(prompt, Constants::ClearScene::REVIEW, this);
+    auto* label = ChildLookup::byName<engine::Text>(prompt, Constants::ClearScene::LABEL, this);
 
     if (prompt) prompt->runAction(engine::FadeIn::create(FADE_SECONDS));
     setTouchable(title, true);

@@ -23,7 +23,7 @@ void CreditScene::createButtons() {
     engine::Node* root = SceneFiles::load(this, Constants::CreditScene::NAME);
     if (!root) return;
     addChild(root);
-    _sentence = ChildLookup::byName<engine::Widget>(root, Constants::CreditScene::SENTENCE, "CreditScene");
+    _sentence = ChildLookup::byName<engine::Widget>(root, Constants::CreditScene::SENTENCE, this);
     if (!_sentence) return;
 
     engine::Widget* sentence = _sentence;

@@ -2,18 +2,14 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/PlayScreen.h"
+#include "Common/Records.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/ItemManager.h"
-#include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
-
-namespace {
-constexpr const char* OWNER = "DoorAction";
-}  // namespace
 
 DoorAction* DoorAction::create() { return engine::createAutoreleased<DoorAction>(); }
 
@@ -21,12 +17,12 @@ bool DoorAction::init() {
     if (!initCutScene(LAYER_NAME)) return false;
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::F1, 1.0f, CAR_DELAY);
 
-    const bool cleared = ProgressManager::isCleared();
-    const bool coneUsed = ItemManager::getInstance()->getItem(ItemManager::ICE_CONE)->isUse();
-    if (auto* obj = ChildLookup::byName<engine::Widget>(_root, Name::OBJ, OWNER)) obj->setVisible(!coneUsed || cleared);
-    if (auto* escape = ChildLookup::byName<engine::Widget>(_root, Name::ESCAPE, OWNER)) escape->setVisible(cleared);
+    const bool cleared = Records::isSecondPlaythrough();
+    const bool coneUsed = Records::used(ItemManager::ICE_CONE);
+    if (auto* obj = findChild(_root, Name::OBJ)) obj->setVisible(!coneUsed || cleared);
+    if (auto* escape = findChild(_root, Name::ESCAPE)) escape->setVisible(cleared);
 
-    engine::Widget* car = ChildLookup::widgetOrStandIn(_root, Name::CAR, OWNER);
+    engine::Widget* car = ChildLookup::widgetOrStandIn(_root, Name::CAR, this);
     car->runAction(engine::Sequence::create(engine::DelayTime::create(CAR_DELAY),
                                             engine::FadeOut::create(CAR_FADE_SECONDS),
                                             engine::DelayTime::create(CLOSE_DELAY),

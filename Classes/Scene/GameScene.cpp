@@ -1,9 +1,9 @@
 #include "Scene/GameScene.h"
 
 #include "Common/ChildLookup.h"
-#include "Common/Condition.h"
 #include "Common/FrameLayer.h"
 #include "Common/Interface.h"
+#include "Common/Records.h"
 #include "Common/RunAfter.h"
 #include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
@@ -31,16 +31,10 @@
 
 namespace {
 
-constexpr const char* OWNER = "GameScene";
 constexpr int TOUCH_BLOCKER_TAG = 0;
 constexpr float INTERFACE_Z = 255.0f;
 constexpr float SWITCH_SOUND_FACTOR = 0.5f;
 constexpr float FRAME_LAYER_DELAY = 1.0f;
-
-bool isTutorialSeen() {
-    Condition* seen = ProgressManager::getInstance()->getCondition(ProgressManager::TUTORIAL_SEEN);
-    return seen && seen->isComplate();
-}
 
 void showIf(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -74,17 +68,17 @@ bool GameScene::init() {
     engine::Node* root = SceneFiles::load(this, Constants::GameScene::NAME);
     if (root) addChild(root);
 
-    _footer = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::FOOTER, OWNER);
-    _header = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::HEADER, OWNER);
-    _layer = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::LAYER, OWNER);
-    _touchBlocker = ChildLookup::byTag<engine::Widget>(root, TOUCH_BLOCKER_TAG, OWNER);
-    _leftButton = ChildLookup::byName<engine::Button>(_footer, Constants::GameScene::LEFT, OWNER);
-    _rightButton = ChildLookup::byName<engine::Button>(_footer, Constants::GameScene::RIGHT, OWNER);
-    _backButton = ChildLookup::byName<engine::Button>(_footer, Constants::GameScene::BACK, OWNER);
+    _footer = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::FOOTER, this);
+    _header = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::HEADER, this);
+    _layer = ChildLookup::byName<engine::Widget>(root, Constants::GameScene::LAYER, this);
+    _touchBlocker = ChildLookup::byTag<engine::Widget>(root, TOUCH_BLOCKER_TAG, this);
+    _leftButton = ChildLookup::byName<engine::Button>(_footer, Constants::GameScene::LEFT, this);
+    _rightButton = ChildLookup::byName<engine::Button>(_footer, Constants::GameScene::RIGHT, this);
+    _backButton = ChildLookup::byName<engine::Button>(_footer, Constants::GameScene::BACK, this);
     const std::string particle = ObjectConstants::ObjectName::PARTICLE;
     const std::string particleNames[3] = {particle, particle + "1", particle + "2"};
     for (int i = 0; i < 3; ++i) {
-        engine::ParticleSystem* emitter = ChildLookup::byName<engine::ParticleSystem>(root, particleNames[i], OWNER);
+        engine::ParticleSystem* emitter = ChildLookup::byName<engine::ParticleSystem>(root, particleNames[i], this);
         if (emitter) emitter->setAutoRemoveOnFinish(true);
         _particles[i] = emitter;
     }
@@ -112,7 +106,7 @@ bool GameScene::init() {
 void GameScene::startStep() {
     setVisibleAds();
     SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
-    if (!isTutorialSeen()) {
+    if (!Records::done(ProgressManager::TUTORIAL_SEEN)) {
         GameManager::getInstance()->createTouchBlockLayer(2.0f);
         if (TutorialLayer* tutorial = TutorialLayer::create()) addChild(tutorial);
     } else {
@@ -184,7 +178,7 @@ ItemBar* GameScene::getItemBar() const { return _itemListLayer; }
 
 void GameScene::addBonusAnimal(int animal, const char* caller) {
     if (BonusListLayer* counter = getBonusListLayer())
-        counter->addGinger(static_cast<BonusListLayer::LocationType>(animal));
+        counter->addGinger(static_cast<ItemManager::BonusAnimal>(animal));
     else
         engine::log("%s: no bonus counter on the play screen; bonus animal %d is not counted", caller, animal);
 }
@@ -302,14 +296,14 @@ void GameScene::save() {
 
 void GameScene::setVisibleAds() {
     setVisibleAds(false, false);
-    const bool seen = isTutorialSeen();
+    const bool seen = Records::done(ProgressManager::TUTORIAL_SEEN);
     showIf(_footer, seen);
     showIf(_header, seen);
 }
 
 void GameScene::setVisibleAds(bool header, bool footer) {
-    showIf(ChildLookup::byName<engine::Widget>(_header, Constants::GameScene::LAYER, OWNER), header);
-    showIf(ChildLookup::byName<engine::Widget>(_footer, Constants::GameScene::LAYER, OWNER), footer);
+    showIf(ChildLookup::byName<engine::Widget>(_header, Constants::GameScene::LAYER, this), header);
+    showIf(ChildLookup::byName<engine::Widget>(_footer, Constants::GameScene::LAYER, this), footer);
 }
 
 void GameScene::showFrameLayer(const std::string& text, const std::function<void()>& action) {

@@ -62,9 +62,9 @@ bool HintViewLayer::init(Hint* hint) {
     setPositionY(LAYER_Y);
     runAction(engine::FadeIn::create(FADE_SECONDS));
 
-    _card = ChildLookup::byName<engine::Sprite>(_root, Names::TEXTURE, Names::NAME);
-    _closeButton = ChildLookup::byName<engine::Button>(_card, Names::CLOSE, Names::NAME);
-    _text = ChildLookup::byName<engine::Text>(_card, Names::TEXT, Names::NAME);
+    _card = findChild<engine::Sprite>(_root, Names::TEXTURE);
+    _closeButton = findChild<engine::Button>(_card, Names::CLOSE);
+    _text = findChild<engine::Text>(_card, Names::TEXT);
     if (_card) {
         _card->setOpacity(0);
         _card->runAction(engine::FadeIn::create(FADE_SECONDS));

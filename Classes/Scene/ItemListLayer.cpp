@@ -21,19 +21,11 @@
 
 namespace {
 
-// Bonus animals (1101 to 1108) never take a slot.
-constexpr int FIRST_BONUS_ID = 1100;
 constexpr float SWAP_BLOCK_SECONDS = 0.5f;
 constexpr float SWAP_DELAY_SECONDS = 0.2f;
 
 std::string iconOf(int type) { return ItemManager::getItemFileName(type) + ".png"; }
 
-constexpr const char* OWNER = "ItemListLayer";
-
-template <class T>
-T* lookUp(engine::Node* parent, const std::string& name) {
-    return ChildLookup::byName<T>(parent, name, OWNER);
-}
 
 }  // namespace
 
@@ -43,13 +35,13 @@ bool ItemListLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
 
     engine::Node* root = SceneFiles::load(this, Constants::ItemListLayer::NAME);
-    auto* itemList = lookUp<engine::ImageView>(root, Constants::ItemListLayer::ITEMLIST);
+    auto* itemList = findChild<engine::ImageView>(root, Constants::ItemListLayer::ITEMLIST);
     if (itemList) setContentSize(itemList->getContentSize());
     if (root) addChild(root);
 
     for (int n = 1; n <= _itemCount; ++n) {
-        auto* slot = lookUp<engine::Button>(itemList, Constants::ItemListLayer::ITEM(n));
-        auto* image = lookUp<engine::ImageView>(slot, Constants::ItemListLayer::IMAGE);
+        auto* slot = findChild<engine::Button>(itemList, Constants::ItemListLayer::ITEM(n));
+        auto* image = findChild<engine::ImageView>(slot, Constants::ItemListLayer::IMAGE);
         // A slot missing from the file still counts, off screen, so the bar's
         // bookkeeping never changes shape.
         if (!slot) slot = engine::Button::create();
@@ -63,7 +55,7 @@ bool ItemListLayer::init() {
         _images.pushBack(image);
     }
 
-    _menuButton = lookUp<engine::Button>(itemList, Constants::ItemListLayer::MENU);
+    _menuButton = findChild<engine::Button>(itemList, Constants::ItemListLayer::MENU);
     if (_menuButton) {
         setWidgetEvent(_menuButton, [] {
             engine::Node* scene = SceneManager::getInstance()->getCurrentScene();
@@ -95,7 +87,8 @@ Item* ItemListLayer::record(int type) const {
 void ItemListLayer::setItems() {
     for (Item* item : _itemObjects) {
         const int id = item->getItemId();
-        if (item->isGet() && !item->isUse() && id < FIRST_BONUS_ID) {
+        // Bonus animals never take a slot.
+        if (item->isGet() && !item->isUse() && id < ItemManager::BONUS_ANIMALS_ABOVE) {
             engine::log("%d", id);
             addItem(id, false);
         }

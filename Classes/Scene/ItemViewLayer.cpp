@@ -2,6 +2,7 @@
 
 #include "Common/ChildLookup.h"
 #include "Common/Item.h"
+#include "Common/Records.h"
 #include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Manager/GameManager.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr const char* OWNER = "ItemViewLayer";
 
 constexpr float OPEN_BLOCK_SECONDS = 0.3f;
 constexpr float POP_SECONDS = 0.1f;
@@ -69,7 +69,7 @@ bool ItemViewLayer::initWithItemType(int type) {
     setContentSize(engine::Size(window.width, window.height - HEADER_HEIGHT));
 
     engine::Node* root = SceneFiles::load(this, Constants::ItemViewLayer::NAME);
-    _layer = ChildLookup::byName<engine::ImageView>(root, Constants::ItemViewLayer::LAYER, OWNER);
+    _layer = findChild<engine::ImageView>(root, Constants::ItemViewLayer::LAYER);
     if (!_layer) {
         // The item still shows, on a bare panel in the middle of the view.
         if (!root) root = engine::Node::create();
@@ -77,7 +77,7 @@ bool ItemViewLayer::initWithItemType(int type) {
         _layer->setPosition(getContentSize().width / 2, getContentSize().height / 2);
         root->addChild(_layer);
     }
-    auto* closeButton = ChildLookup::byName<engine::Button>(_layer, Constants::ItemViewLayer::CLOSE, OWNER);
+    auto* closeButton = findChild<engine::Button>(_layer, Constants::ItemViewLayer::CLOSE);
 
     _itemImage = createItem(type);
     const engine::Size panel = _layer->getContentSize();
@@ -99,16 +99,16 @@ bool ItemViewLayer::initWithItemType(int type) {
 engine::Widget* ItemViewLayer::createItem(int type) {
     engine::Widget* image = nullptr;
     switch (type) {
-        case 1002:
-        case 1003: image = Match::createWithItemType(type); break;
-        case 1006:
-        case 1007: image = PhoneCable::createWithItemType(type); break;
-        case 1013:
-        case 1014: image = IceCream::createWithItemType(type); break;
-        case 1017: image = Bank::createWithItemType(type); break;
-        case 1022: image = RedRemocon::createWithItemType(type); break;
-        case 1023: image = BlueRemocon::createWithItemType(type); break;
-        case 1029: image = RedRemocon2::createWithItemType(type); break;
+        case ItemManager::MATCH_STICK:
+        case ItemManager::MATCH_BOX: image = Match::createWithItemType(type); break;
+        case ItemManager::CABLE:
+        case ItemManager::PHONE: image = PhoneCable::createWithItemType(type); break;
+        case ItemManager::CONE:
+        case ItemManager::ICE: image = IceCream::createWithItemType(type); break;
+        case ItemManager::BANK: image = Bank::createWithItemType(type); break;
+        case ItemManager::RED_REMOTE: image = RedRemocon::createWithItemType(type); break;
+        case ItemManager::BLUE_REMOTE: image = BlueRemocon::createWithItemType(type); break;
+        case ItemManager::SECOND_BLUE_REMOTE: image = RedRemocon2::createWithItemType(type); break;
         default: break;
     }
     // The zoom view loads the picture itself; only the slot icon has ".png" added.
@@ -130,5 +130,5 @@ void ItemViewLayer::close() {
     _layer->runAction(engine::Sequence::create(engine::ScaleTo::create(CLOSE_SECONDS, 0.0f),
                                                engine::CallFunc::create([this] { removeFromParent(); })));
 
-    if (ItemManager::getInstance()->getItem(_itemType)->isUse()) ItemManager::removeItem(_itemType);
+    if (Records::used(_itemType)) ItemManager::removeItem(_itemType);
 }

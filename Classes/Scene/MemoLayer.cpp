@@ -25,11 +25,6 @@ constexpr engine::Color4F ERASER_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float MARK_FADE_SECONDS = 0.2f;
 constexpr float PAPER_FACTOR = 0.7f;
 
-template <class T = engine::Widget>
-T* child(const engine::Node* parent, const char* name) {
-    return ChildLookup::byName<T>(parent, name, "MemoLayer");
-}
-
 engine::ActionInterval* eased(engine::ActionInterval* action) {
     return engine::EaseInOut::create(action, MemoLayer::EASE_RATE);
 }
@@ -65,17 +60,17 @@ bool MemoLayer::init() {
     _root = SceneFiles::load(this, FILE_NAME);
     if (!_root) return false;
 
-    _panel = child(_root, Name::OBJ);
-    _closeButton = child(_panel, Name::CLOSE);
-    _penButton = child(_panel, Name::BLACK);
-    _eraserButton = child(_panel, Name::WHITE);
-    _clearButton = child(_panel, Name::TRASH);
-    _undoButton = child(_panel, Name::BACK);
-    _drawingArea = child(_root, Name::BACK);
-    _textButton = child(_panel, Name::LABEL);
-    _textLabel = child<engine::Text>(_root, Name::LABEL);
-    _closingMark = child(_root, Name::CLOSE);
-    _toolMarker = child(_panel, Name::IMAGE);
+    _panel = findChild(_root, Name::OBJ);
+    _closeButton = findChild(_panel, Name::CLOSE);
+    _penButton = findChild(_panel, Name::BLACK);
+    _eraserButton = findChild(_panel, Name::WHITE);
+    _clearButton = findChild(_panel, Name::TRASH);
+    _undoButton = findChild(_panel, Name::BACK);
+    _drawingArea = findChild(_root, Name::BACK);
+    _textButton = findChild(_panel, Name::LABEL);
+    _textLabel = findChild<engine::Text>(_root, Name::LABEL);
+    _closingMark = findChild(_root, Name::CLOSE);
+    _toolMarker = findChild(_panel, Name::IMAGE);
 
     if (_textLabel) _textLabel->setFontName(GameManager::getFontName());
     _tools = {_textButton, _clearButton, _penButton, _eraserButton, _undoButton};

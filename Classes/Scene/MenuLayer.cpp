@@ -102,7 +102,7 @@ void MenuLayer::localize() {
 }
 
 engine::Button* MenuLayer::button(const char* name) const {
-    return ChildLookup::byName<engine::Button>(_root, name, Names::NAME);
+    return findChild<engine::Button>(_root, name);
 }
 
 void MenuLayer::setupButtons() {

@@ -1,5 +1,6 @@
 #include "Scene/RedRemocon.h"
 
+#include "Common/Records.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -7,7 +8,6 @@
 #include "Scene/DoorAction.h"
 
 namespace {
-constexpr int REMOTE_USED = 2049;
 constexpr float BLOCK_SECONDS = 7.0f;
 constexpr float SCENE_DELAY = 1.0f;
 
@@ -16,7 +16,7 @@ BaseLayer* makeDoorAction() { return DoorAction::create(); }
 
 bool RedRemocon::initWithItemType(int type) {
     if (!initRemocon(type, LAYER_NAME)) return false;
-    batteryCount = ItemManager::getInstance()->getItem(ItemManager::RED_BATTERY)->isUse() ? 2 : 0;
+    batteryCount = Records::used(ItemManager::RED_BATTERY) ? 2 : 0;
     return true;
 }
 
@@ -38,6 +38,6 @@ void RedRemocon::action() {
     ItemManager::removeItem(ItemManager::RED_BATTERY);
     GameManager::getInstance()->createTouchBlockLayer(BLOCK_SECONDS);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, CUTE_FACTOR);
-    ProgressManager::getInstance()->complateCondition(REMOTE_USED);
+    Records::complete(ProgressManager::RED_REMOTE_USED);
     startCutScene(SCENE_DELAY, &makeDoorAction, false);
 }

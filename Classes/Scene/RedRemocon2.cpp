@@ -1,5 +1,6 @@
 #include "Scene/RedRemocon2.h"
 
+#include "Common/Records.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -7,8 +8,6 @@
 #include "Scene/DoorAction.h"
 
 namespace {
-constexpr int BATTERY = 1030;
-constexpr int REMOTE_USED = 2105;
 constexpr float BLOCK_SECONDS = 7.0f;
 constexpr float SCENE_DELAY = 1.0f;
 
@@ -19,12 +18,14 @@ RedRemocon2* RedRemocon2::createWithItemType(int type) { return make<RedRemocon2
 
 bool RedRemocon2::initWithItemType(int type) { return initRemocon(type, LAYER_NAME); }
 
-bool RedRemocon2::isReady() const { return ItemManager::getInstance()->getItem(BATTERY)->isUse(); }
+bool RedRemocon2::isReady() const { return Records::used(ItemManager::SECOND_BATTERY); }
 
-bool RedRemocon2::canAddBattery() const { return !isReady() && ItemManager::getCurrentItemType() == BATTERY; }
+bool RedRemocon2::canAddBattery() const {
+    return !isReady() && ItemManager::getCurrentItemType() == ItemManager::SECOND_BATTERY;
+}
 
 void RedRemocon2::addBattery() {
-    ItemManager::removeItem(BATTERY);
+    ItemManager::removeItem(ItemManager::SECOND_BATTERY);
     GameManager::getInstance()->beginIgnoringInteractionEvents(LAST_BATTERY_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
     fadeInLeftBattery();
@@ -34,7 +35,7 @@ void RedRemocon2::addBattery() {
 void RedRemocon2::action() {
     GameManager::getInstance()->createTouchBlockLayer(BLOCK_SECONDS);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, CUTE_FACTOR);
-    ProgressManager::getInstance()->complateCondition(REMOTE_USED);
-    ItemManager::removeItem(ItemManager::RED_REMOTE_2);
+    Records::complete(ProgressManager::SECOND_RED_REMOTE_USED);
+    ItemManager::removeItem(ItemManager::SECOND_BLUE_REMOTE);
     startCutScene(SCENE_DELAY, &makeDoorAction, false);
 }

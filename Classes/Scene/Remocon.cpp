@@ -16,7 +16,6 @@ namespace Name = ObjectConstants::ObjectName;
 
 namespace {
 
-constexpr const char* OWNER = "Remocon";
 
 void showBattery(engine::Node* node, bool shown) {
     if (node) node->setOpacity(shown ? 255 : 0);
@@ -31,10 +30,10 @@ bool Remocon::initRemocon(int type, const char* layerName) {
     _itemType = type;
     loadTexture(ItemManager::getItemFileName(type));
 
-    _back = ChildLookup::byName<engine::Widget>(root, Name::BACK, OWNER);
-    _left = ChildLookup::byName<engine::Widget>(_back, Name::LEFT, OWNER);
-    _right = ChildLookup::byName<engine::Widget>(_back, Name::RIGHT, OWNER);
-    _lid = ChildLookup::byName<engine::Widget>(_back, Name::LID, OWNER);
+    _back = ChildLookup::byName<engine::Widget>(root, Name::BACK, this);
+    _left = ChildLookup::byName<engine::Widget>(_back, Name::LEFT, this);
+    _right = ChildLookup::byName<engine::Widget>(_back, Name::RIGHT, this);
+    _lid = ChildLookup::byName<engine::Widget>(_back, Name::LID, this);
 
     setWidgetEvent(this, [this] { remoteTapped(); });
     setWidgetEvent(_lid, [this] { lidTapped(); });

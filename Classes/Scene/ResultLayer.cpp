@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char* OWNER = "ResultLayer";
 
 uint32_t random32() {
     return (static_cast<uint32_t>(engine::Random::range(0, 0xFFFF)) << 16) |
@@ -55,13 +54,13 @@ bool ResultLayer::init() {
     if (!_root) return true;
     addChild(_root);
     _root->setOpacity(0);
-    _timeValue = ChildLookup::byName<engine::Text>(_root, TIME_COUNT, OWNER);
-    _touchValue = ChildLookup::byName<engine::Text>(_root, TOUCH_COUNT, OWNER);
-    _hintValue = ChildLookup::byName<engine::Text>(_root, HINT_COUNT, OWNER);
-    _timeLabel = ChildLookup::byName<engine::Text>(_root, TIME_LABEL, OWNER);
-    _touchLabel = ChildLookup::byName<engine::Text>(_root, TOUCH_LABEL, OWNER);
-    _hintLabel = ChildLookup::byName<engine::Text>(_root, HINT_LABEL, OWNER);
-    _ok = ChildLookup::byName<engine::Button>(_root, OK, OWNER);
+    _timeValue = findChild<engine::Text>(_root, TIME_COUNT);
+    _touchValue = findChild<engine::Text>(_root, TOUCH_COUNT);
+    _hintValue = findChild<engine::Text>(_root, HINT_COUNT);
+    _timeLabel = findChild<engine::Text>(_root, TIME_LABEL);
+    _touchLabel = findChild<engine::Text>(_root, TOUCH_LABEL);
+    _hintLabel = findChild<engine::Text>(_root, HINT_LABEL);
+    _ok = findChild<engine::Button>(_root, OK);
     return true;
 }
 

@@ -18,11 +18,6 @@ namespace {
 
 namespace Names = Constants::SettingLayer;
 
-template <class T = engine::Widget>
-T* child(const engine::Node* parent, const char* name) {
-    return ChildLookup::byName<T>(parent, name, "SettingLayer");
-}
-
 }  // namespace
 
 SettingLayer* SettingLayer::create() { return engine::createAutoreleased<SettingLayer>(); }
@@ -39,10 +34,10 @@ bool SettingLayer::init() {
     _root->setOpacity(0);
     _root->runAction(engine::FadeIn::create(FADE_SECONDS));
 
-    _seSlider = child<engine::Slider>(_root, Names::SE);
-    _bgmSlider = child<engine::Slider>(_root, Names::BGM);
-    _black = child(_root, Names::BLACK);
-    _closeButton = child(_root, Names::CLOSE);
+    _seSlider = findChild<engine::Slider>(_root, Names::SE);
+    _bgmSlider = findChild<engine::Slider>(_root, Names::BGM);
+    _black = findChild(_root, Names::BLACK);
+    _closeButton = findChild(_root, Names::CLOSE);
 
     if (_closeButton) setWidgetEvent(_closeButton, [this] { closeLayer(); });
     setupSlider();
@@ -77,7 +72,7 @@ void SettingLayer::setupSlider() {
 }
 
 void SettingLayer::setSliderLabel(engine::Slider* slider) {
-    auto* label = child<engine::Text>(slider, Names::LABEL);
+    auto* label = findChild<engine::Text>(slider, Names::LABEL);
     if (label) label->setString(std::to_string(roundDown(slider->getPercent())) + " %");
 }
 

@@ -17,7 +17,7 @@ bool SplashScene::init() {
 
     engine::Node* root = SceneFiles::load(this, Constants::SplashScene::NAME);
     if (root) addChild(root);
-    auto* splash = ChildLookup::byName<engine::Widget>(root, Constants::SplashScene::SPLASH, "SplashScene");
+    auto* splash = ChildLookup::byName<engine::Widget>(root, Constants::SplashScene::SPLASH, this);
 
     // Without the picture the same timing still leads to the title.
     engine::Node* timer = splash ? static_cast<engine::Node*>(splash) : this;

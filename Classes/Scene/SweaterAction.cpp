@@ -3,6 +3,7 @@
 #include "Common/ChildLookup.h"
 #include "Common/Common.h"
 #include "Common/PlayScreen.h"
+#include "Common/Records.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -17,7 +18,6 @@ namespace Name = ObjectConstants::ObjectName;
 
 namespace {
 
-constexpr const char* OWNER = "SweaterAction";
 constexpr int FRAMES = 2;
 const engine::Vec2 FLIGHT_END(256, 400);
 const engine::Vec2 SMOKE_AT(256, 380);
@@ -28,11 +28,11 @@ SweaterAction* SweaterAction::create() { return engine::createAutoreleased<Sweat
 
 bool SweaterAction::init() {
     if (!initCutScene(LAYER_NAME)) return false;
-    _sweater = ChildLookup::widgetOrStandIn(_root, Name::SWEATER, OWNER);
-    _action = ChildLookup::widgetOrStandIn(_root, Name::ACTION_, OWNER);
-    _front = ChildLookup::widgetOrStandIn(_root, Name::FRONT, OWNER);
+    _sweater = ChildLookup::widgetOrStandIn(_root, Name::SWEATER, this);
+    _action = ChildLookup::widgetOrStandIn(_root, Name::ACTION_, this);
+    _front = ChildLookup::widgetOrStandIn(_root, Name::FRONT, this);
     for (int n = 1; n <= FRAMES; ++n)
-        if (auto* frame = ChildLookup::byName<engine::Widget>(_front, Vantor::Common::to_string(n), OWNER))
+        if (auto* frame = findChild(_front, Vantor::Common::to_string(n)))
             _frames.pushBack(frame);
 
     _front->runAction(engine::Sequence::create(
@@ -51,7 +51,7 @@ bool SweaterAction::init() {
     _action->runAction(engine::Sequence::create(
         engine::DelayTime::create(HIDE_DELAY), engine::FadeIn::create(FADE_SECONDS),
         engine::DelayTime::create(FADE_SECONDS), engine::CallFunc::create([this] {
-            if (auto* inner = ChildLookup::byName<engine::Widget>(_action, Name::ACTION_, OWNER))
+            if (auto* inner = findChild(_action, Name::ACTION_))
                 inner->runAction(engine::Spawn::create(engine::MoveTo::create(FLIGHT_SECONDS, FLIGHT_END),
                                                        engine::ScaleTo::create(FLIGHT_SECONDS, 0.0f), nullptr));
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::PLANE, 1.0f);
@@ -94,7 +94,7 @@ void SweaterAction::sweaterAction() {
         _sweater->runAction(engine::Sequence::create(
             engine::DelayTime::create(1.0f), engine::FadeIn::create(FADE_SECONDS), engine::DelayTime::create(3.0f),
             engine::CallFunc::create([] { showTopView(true); }), nullptr));
-        if (auto* bar = ChildLookup::byName<engine::Widget>(_sweater, Name::BAR, OWNER))
+        if (auto* bar = findChild(_sweater, Name::BAR))
             bar->runAction(engine::Sequence::create(
                 engine::DelayTime::create(2.0f),
                 engine::Repeat::create(engine::Sequence::create(engine::RotateTo::create(0.2f, 12.0f),
@@ -109,7 +109,7 @@ void SweaterAction::close() {
     leave(CLOSE_DELAY, [] {
         ItemManager::removeItem(ItemManager::BLUE_REMOTE);
         ItemManager::addItem(ItemManager::RED_BATTERY);
-        ProgressManager::getInstance()->complateCondition(SWEATER_TAKEN);
+        Records::complete(ProgressManager::SWEATER_TAKEN);
         if (PlayScreen* screen = PlayScreen::running()) screen->loadObjectLayers();
     });
 }

@@ -14,7 +14,6 @@ class SweaterAction : public CutScene {
 public:
     static constexpr const char* LAYER_NAME = "SweaterAction.csb";
     static constexpr const char* SMOKE = "SmokeWhite.plist";
-    static constexpr int SWEATER_TAKEN = 2041;
 
     static constexpr float FLICKER_DELAY = 1.0f;
     static constexpr float FLICKER_SECONDS = 0.05f;

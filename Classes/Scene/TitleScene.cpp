@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr const char* OWNER = "TitleScene";
 
 void showIf(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -56,15 +55,15 @@ void TitleScene::createButtons() {
     if (!root) return;
     addChild(root);
 
-    _newGame = ChildLookup::byName<engine::Button>(root, Constants::TitleScene::NEW_GAME, OWNER);
-    _loadGame = ChildLookup::byName<engine::Button>(root, Constants::TitleScene::LOAD_GAME, OWNER);
-    _credit = ChildLookup::byName<engine::Button>(root, Constants::TitleScene::CREDIT, OWNER);
-    _titleName = ChildLookup::byName<engine::ImageView>(root, Constants::TitleScene::TITLE_NAME, OWNER);
-    _title = ChildLookup::byName<engine::ImageView>(root, Constants::TitleScene::TITLE, OWNER);
-    _titleChange = ChildLookup::byName<engine::ImageView>(root, Constants::TitleScene::TITLE_CHANGE, OWNER);
-    _fade = ChildLookup::byName<engine::ImageView>(root, Constants::TitleScene::FADE, OWNER);
-    _challenge = ChildLookup::byName<engine::ImageView>(root, Constants::TitleScene::CHALLENGE, OWNER);
-    _obj = ChildLookup::byName<engine::ImageView>(root, ObjectConstants::ObjectName::OBJ, OWNER);
+    _newGame = ChildLookup::byName<engine::Button>(root, Constants::TitleScene::NEW_GAME, this);
+    _loadGame = ChildLookup::byName<engine::Button>(root, Constants::TitleScene::LOAD_GAME, this);
+    _credit = ChildLookup::byName<engine::Button>(root, Constants::TitleScene::CREDIT, this);
+    _titleName = ChildLookup::byName<engine::ImageView>(root, Constants::TitleScene::TITLE_NAME, this);
+    _title = ChildLookup::byName<engine::ImageView>(root, Constants::TitleScene::TITLE, this);
+    _titleChange = ChildLookup::byName<engine::ImageView>(root, Constants::TitleScene::TITLE_CHANGE, this);
+    _fade = ChildLookup::byName<engine::ImageView>(root, Constants::TitleScene::FADE, this);
+    _challenge = ChildLookup::byName<engine::ImageView>(root, Constants::TitleScene::CHALLENGE, this);
+    _obj = ChildLookup::byName<engine::ImageView>(root, ObjectConstants::ObjectName::OBJ, this);
 
     const bool cleared = ProgressManager::isCleared();
     showIf(_challenge, cleared);

@@ -3,6 +3,7 @@
 #include "Common/DeviceLanguage.h"
 #include "Common/FrameLayer.h"
 #include "Common/ChildLookup.h"
+#include "Common/Records.h"
 #include "Common/SceneFiles.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
@@ -52,10 +53,10 @@ bool TutorialLayer::init() {
         addChild(root);
         setContentSize(root->getContentSize());
     }
-    ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_SEEN);
+    Records::complete(ProgressManager::TUTORIAL_SEEN);
 
     for (const Page& page : PAGES) {
-        if (auto* view = ChildLookup::byName<engine::ImageView>(root, page.child, Names::NAME)) _pages.push_back(view);
+        if (auto* view = findChild<engine::ImageView>(root, page.child)) _pages.push_back(view);
     }
 
     if (_pages.empty()) {

@@ -61,7 +61,7 @@ TEST_F(ExpectationsTest, TheCounterShowsTheAnimalsFound) {
     seedItems({1101, 1102});
     GameScene* game = startGame();
     EXPECT_EQ(run("expect counter 2"), "ok");
-    game->getBonusListLayer()->addGinger(BonusListLayer::SQUIRREL);
+    game->getBonusListLayer()->addGinger(ItemManager::BonusAnimal{1103});
     EXPECT_EQ(run("expect counter 3"), "ok");
     EXPECT_EQ(run("expect counter 2"), "failed: shows number_3.png, 3 animals found");
 }

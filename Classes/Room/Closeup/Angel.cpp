@@ -8,10 +8,6 @@
 
 namespace Name = ObjectConstants::ObjectName;
 
-namespace {
-constexpr int SECOND_CONE = 1033;
-}  // namespace
-
 void Angel::setupObjects() {
     brush = child(Name::BRUSH);
     escape = child(Name::ESCAPE);
@@ -21,7 +17,7 @@ void Angel::setupObjects() {
     setShown(escape, !cleared || got(ItemManager::TOOTHBRUSH));
     runVisibilityBlink({child(1), child(2)}, BLINK);
     bindTap(brush, [this] {
-        if (selectedItem({SECOND_CONE})) exchange();
+        if (selectedItem({ItemManager::SECOND_CONE})) exchange();
     });
 }
 
@@ -32,7 +28,7 @@ void Angel::exchange() {
         ice->runAction(
             engine::Sequence::create(engine::DelayTime::create(ICE_DELAY), engine::FadeIn::create(ICE_FADE), nullptr));
     runAfter(EXCHANGE_DELAY, [] {
-        ItemManager::removeItem(SECOND_CONE);
+        ItemManager::removeItem(ItemManager::SECOND_CONE);
         ItemManager::addItem(ItemManager::TOOTHBRUSH);
     });
 }

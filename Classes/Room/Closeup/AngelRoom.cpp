@@ -7,7 +7,6 @@
 #include "Room/Closeup/FloatingAnimal.h"
 #include "Room/Closeup/Table.h"
 #include "Room/Closeup/WindowSquirrel.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
@@ -46,6 +45,6 @@ void AngelRoom::loadLayer() {
     const bool cleared = isSecondPlaythrough();
     setShown(moon, cleared);
     setShown(outside, !cleared);
-    setShown(bonus, !got(BonusListLayer::SQUIRREL));
+    setShown(bonus, !got(ItemManager::SQUIRREL));
     if (FloatingAnimal::isIdle(moon)) FloatingAnimal::sway(moon, SWAY_SECONDS);
 }

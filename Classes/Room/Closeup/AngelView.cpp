@@ -9,7 +9,6 @@
 #include "Room/Closeup/FloatingAnimal.h"
 #include "Room/Closeup/TrashBox.h"
 #include "Room/Closeup/WindowGiraffe.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
@@ -43,8 +42,8 @@ void AngelView::setupObjects() {
 
 void AngelView::loadLayer() {
     const bool cleared = isSecondPlaythrough();
-    setShown(obj, cleared && !got(BonusListLayer::GIRAFFE));
-    setShown(rabbit, done(ProgressManager::SECOND_RED_REMOTE_USED) && !got(BonusListLayer::RABBIT));
+    setShown(obj, cleared && !got(ItemManager::GIRAFFE));
+    setShown(rabbit, done(ProgressManager::SECOND_RED_REMOTE_USED) && !got(ItemManager::RABBIT));
     if (FloatingAnimal::isIdle(obj)) {
         FloatingAnimal::sway(obj, SWAY_SECONDS);
         FloatingAnimal::drift(obj, DRIFT_TO, DRIFT_FROM, DRIFT_SECONDS);

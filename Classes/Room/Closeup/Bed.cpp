@@ -2,6 +2,8 @@
 
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/BedBolt.h"
 #include "Room/Closeup/BedMoon.h"
@@ -33,23 +35,23 @@ void Bed::setupObjects() {
 void Bed::loadLayer() {
     const bool cleared = isSecondPlaythrough();
     // Open in this playthrough: opened again, or opened in the first before the clear.
-    const bool opened = done(OPENED_AGAIN) || (!cleared && done(OPENED));
-    const bool catWaits = cleared && !got(CAT);
-    setShown(screw, toDo(BedBolt::SCREW_OUT, BedBolt::SCREW_OUT_AGAIN));
+    const bool opened = done(ProgressManager::BED_OPENED_AGAIN) || (!cleared && done(ProgressManager::BED_OPENED));
+    const bool catWaits = cleared && !got(ItemManager::CAT);
+    setShown(screw, toDo(ProgressManager::BED_SCREW_OUT, ProgressManager::BED_SCREW_OUT_AGAIN));
     setOpaque(openPicture, opened);
     setOpaque(train, opened);
     setTouchable(train, opened);
-    setShown(game, !got(BLUE_REMOTE) || (cleared && !got(SECOND_BLUE_REMOTE)));
-    setShown(bed, toDo(OPENED, OPENED_AGAIN));
-    setOpaque(match, !got(MATCH_STICK) && done(OPENED));
+    setShown(game, !got(ItemManager::BLUE_REMOTE) || (cleared && !got(ItemManager::SECOND_BLUE_REMOTE)));
+    setShown(bed, toDo(ProgressManager::BED_OPENED, ProgressManager::BED_OPENED_AGAIN));
+    setOpaque(match, !got(ItemManager::MATCH_STICK) && done(ProgressManager::BED_OPENED));
     setShown(match, !cleared);
     setShown(cat, cleared);
     setShown(trainCat, catWaits);
     setShown(openCat, catWaits);
 
     // Drawn shut still: the opening animates it.
-    playOnce(done(BedBolt::SCREW_OUT), OPENED, [this] { open(); });
-    playOnce(done(BedBolt::SCREW_OUT_AGAIN), OPENED_AGAIN, [this] { open(); });
+    playOnce(done(ProgressManager::BED_SCREW_OUT), ProgressManager::BED_OPENED, [this] { open(); });
+    playOnce(done(ProgressManager::BED_SCREW_OUT_AGAIN), ProgressManager::BED_OPENED_AGAIN, [this] { open(); });
 }
 
 void Bed::open() {

@@ -8,12 +8,6 @@
 class Bed : public CloseUp<Bed> {
 public:
     static constexpr const char* LAYER_NAME = "Bed.csb";
-    static constexpr int MATCH_STICK = 1002;
-    static constexpr int BLUE_REMOTE = 1023;
-    static constexpr int SECOND_BLUE_REMOTE = 1029;
-    static constexpr int CAT = 1107;
-    static constexpr int OPENED = 2029;
-    static constexpr int OPENED_AGAIN = 2101;
 
     // The opening: input blocked 2.5 s; the open bed fades in over 1 s, the match
     // stick and the train from 1.5 s to 2.5 s, the train's whistle at 1 s.

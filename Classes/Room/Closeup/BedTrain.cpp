@@ -1,9 +1,10 @@
 #include "Room/Closeup/BedTrain.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "engine/Widget.h"
 
 void BedTrain::setupObjects() {
-    setItemEvent(MATCH_STICK, child(ObjectConstants::ObjectName::OBJ));
-    setBonusGameItem(CAT, child(ObjectConstants::ObjectName::BONUS));
+    setItemEvent(ItemManager::MATCH_STICK, child(ObjectConstants::ObjectName::OBJ));
+    setBonusGameItem(ItemManager::CAT, child(ObjectConstants::ObjectName::BONUS));
 }

@@ -6,8 +6,6 @@
 class BedTrain : public CloseUp<BedTrain> {
 public:
     static constexpr const char* LAYER_NAME = "BedTrain.csb";
-    static constexpr int MATCH_STICK = 1002;
-    static constexpr int CAT = 1107;
 
 protected:
     void setupObjects() override;

@@ -1,6 +1,7 @@
 #include "Room/Closeup/BoardView.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/SoftCreamView.h"
 #include "Room/Pad/BoardInput.h"
@@ -22,8 +23,8 @@ void BoardView::setupObjects() {
 }
 
 void BoardView::loadLayer() {
-    setOpaque(board, done(BOARD_DOWN));
-    playOnce(done(BoardInput::CONDITION), BOARD_DOWN, [this] { open(); });
+    setOpaque(board, done(ProgressManager::BOARD_DOWN));
+    playOnce(done(BoardInput::CONDITION), ProgressManager::BOARD_DOWN, [this] { open(); });
     if (board) {
         if (done(SoftCreamInput::CONDITION))
             tintSwatches(board, SoftCreamInput::CORRECT_COLOR_TYPES, &SoftCreamInput::getColor);

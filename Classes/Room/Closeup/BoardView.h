@@ -8,7 +8,6 @@
 class BoardView : public CloseUp<BoardView> {
 public:
     static constexpr const char* LAYER_NAME = "BoardView.csb";
-    static constexpr int BOARD_DOWN = 2038;
     static constexpr float BOARD_FADE = 1.0f;
     static constexpr float FALL_SOUND_DELAY = 0.5f;
 

@@ -15,8 +15,6 @@
 template <class View>
 class BoltLayer : public CloseUp<View> {
 public:
-    static constexpr int SCREWDRIVER = 1016;
-    static constexpr int SECOND_SCREWDRIVER = 1034;
     static constexpr float SCREW_FADE = 0.5f;
     // Covers the pop after 1 s and the opening that the view below starts 1 s later.
     static constexpr float LEAVE_BLOCK = 3.0f;
@@ -26,8 +24,8 @@ public:
     void close() {
         this->complete(View::SCREW_OUT);
         if (this->isSecondPlaythrough()) this->complete(View::SCREW_OUT_AGAIN);
-        if (this->done(View::OTHER_SCREW_OUT)) ItemManager::removeItem(SCREWDRIVER);
-        if (this->done(View::OTHER_SCREW_OUT_AGAIN)) ItemManager::removeItem(SECOND_SCREWDRIVER);
+        if (this->done(View::OTHER_SCREW_OUT)) ItemManager::removeItem(ItemManager::SCREWDRIVER);
+        if (this->done(View::OTHER_SCREW_OUT_AGAIN)) ItemManager::removeItem(ItemManager::SECOND_SCREWDRIVER);
         this->leaveAfter(LEAVE_BLOCK);
     }
     using ObjectLayer::close;
@@ -36,7 +34,7 @@ protected:
     void setupObjects() override {
         screw = this->child(ObjectConstants::ObjectName::OBJ);
         this->bindTap(screw, [this] {
-            if (!this->selectedItem({SCREWDRIVER, SECOND_SCREWDRIVER})) return;
+            if (!this->selectedItem({ItemManager::SCREWDRIVER, ItemManager::SECOND_SCREWDRIVER})) return;
             screw->runAction(engine::FadeOut::create(SCREW_FADE));
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::SCWREW, 0.7f);
             close();

@@ -8,7 +8,6 @@
 #include "Room/Closeup/CrocodileMouth.h"
 #include "Room/Closeup/CrocodileOpener.h"
 #include "Room/Closeup/CrocodileView.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
@@ -20,7 +19,7 @@ void Crocodile::setupObjects() {
     battery = child(Name::BATTERY);
     escape = child(Name::ESCAPE);
     bindTap(open, [this] { tapMouth(); });
-    if (battery) setItemEvent(CrocodileView::BATTERY, battery);
+    if (battery) setItemEvent(ItemManager::CROCODILE_BATTERY, battery);
 }
 
 void Crocodile::tapMouth() {
@@ -57,8 +56,8 @@ void Crocodile::chewed() {
 void Crocodile::loadLayer() {
     const bool cleared = isSecondPlaythrough();
     const bool branchUsed = used(ItemManager::BRANCH);
-    const bool batteryThere = !got(CrocodileView::BATTERY) && !cleared;
-    setTouchable(open, !branchUsed || (cleared && !got(BonusListLayer::CROCODILE)));
+    const bool batteryThere = !got(ItemManager::CROCODILE_BATTERY) && !cleared;
+    setTouchable(open, !branchUsed || (cleared && !got(ItemManager::CROCODILE)));
     setOpaque(obj, branchUsed && !cleared);
     setShown(battery, batteryThere);
     setTouchable(battery, branchUsed && batteryThere);
@@ -67,7 +66,7 @@ void Crocodile::loadLayer() {
 
 void Crocodile::close() {
     if (PlayScreen* screen = playScreen("Crocodile")) {
-        screen->addBonusAnimal(BonusListLayer::CROCODILE, "Crocodile");
+        screen->addBonusAnimal(ItemManager::CROCODILE, "Crocodile");
         screen->removeObjectLayer();
     }
 }

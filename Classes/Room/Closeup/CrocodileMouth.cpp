@@ -5,7 +5,6 @@
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
@@ -46,7 +45,7 @@ void CrocodileMouth::brush() {
 
 void CrocodileMouth::close() {
     if (PlayScreen* screen = playScreen("CrocodileMouth")) {
-        screen->addBonusAnimal(BonusListLayer::CROCODILE, "CrocodileMouth");
+        screen->addBonusAnimal(ItemManager::CROCODILE, "CrocodileMouth");
         screen->removeObjectLayer(2);
     }
 }

@@ -5,7 +5,6 @@
 #include "Room/Closeup/CrocodileDrawer.h"
 #include "Room/Closeup/CrocodileOpener.h"
 #include "Room/Closeup/RealView.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
@@ -23,9 +22,9 @@ void CrocodileView::setupObjects() {
 
 void CrocodileView::loadLayer() {
     const bool cleared = isSecondPlaythrough();
-    const bool found = got(BonusListLayer::CROCODILE);
+    const bool found = got(ItemManager::CROCODILE);
     setShown(bar, used(ItemManager::BRANCH) && !cleared);
-    setShown(item, !got(BATTERY) && !cleared);
+    setShown(item, !got(ItemManager::CROCODILE_BATTERY) && !cleared);
     setOpaque(obj, found);
     setTouchable(obj, !found);
 }

@@ -8,7 +8,6 @@
 class CrocodileView : public CloseUp<CrocodileView> {
 public:
     static constexpr const char* LAYER_NAME = "CrocodileView.csb";
-    static constexpr int BATTERY = 1024;
 
     void loadLayer() override;
 

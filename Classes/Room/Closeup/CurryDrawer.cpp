@@ -18,13 +18,13 @@ void CurryDrawer::setupObjects() {
     engine::Widget* item2 = child(std::string(Name::ITEM) + "2");
     drawer.setOpenPicture(openPicture);
     drawer.addItem(item, ItemManager::RAIL);
-    drawer.addItem(item2, SECOND_HAIR_CLIPPER, true);
+    drawer.addItem(item2, ItemManager::SECOND_HAIR_CLIPPER, true);
     drawer.addShutPicture(obj);
     bindOpen<CurryDrawerInput>(input);
     bindOpen<PinkCar>(obj);
     bindDrawerToggle();
     if (item) setItemEvent(ItemManager::RAIL, item);
-    if (item2) setItemEvent(SECOND_HAIR_CLIPPER, item2);
+    if (item2) setItemEvent(ItemManager::SECOND_HAIR_CLIPPER, item2);
 }
 
 void CurryDrawer::loadLayer() { loadLockedDrawer(input, CurryDrawerInput::CONDITION, OPENED_ONCE); }

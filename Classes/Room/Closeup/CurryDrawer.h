@@ -7,7 +7,6 @@
 class CurryDrawer : public DrawerCloseUp<CurryDrawer> {
 public:
     static constexpr const char* LAYER_NAME = "CurryDrawer.csb";
-    static constexpr int SECOND_HAIR_CLIPPER = 1028;
     static constexpr int OPENED_ONCE = 2048;
 
     void loadLayer() override;

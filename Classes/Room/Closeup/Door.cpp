@@ -5,6 +5,7 @@
 #include "Common/PlayScreen.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Platform/NativeLauncher.h"
@@ -31,7 +32,7 @@ void Door::loadLayer() {
     const bool solved = done(DoorInput::CONDITION);
     setShown(input, used(ItemManager::ICE_CONE) && !done(DOOR_OPENED));
     setShown(obj, !used(ItemManager::ICE_CONE) || cleared);
-    setShown(car, !done(RED_REMOTE_USED));
+    setShown(car, !done(ProgressManager::RED_REMOTE_USED));
     setShown(open, solved);
     setShown(escapePicture, cleared);
 

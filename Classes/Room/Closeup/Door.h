@@ -17,7 +17,6 @@ public:
     static constexpr const char* LAYER_NAME = "Door.csb";
 
     static constexpr int DOOR_OPENED = 2006;
-    static constexpr int RED_REMOTE_USED = 2049;
 
     // The one-shot unlock: input blocked, the creak after 1 s, the door fading in
     // from 1 s to 3 s.

@@ -2,6 +2,7 @@
 
 #include "Constants/ObjectConstants.h"
 #include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/GreenBoxInsert.h"
 #include "Room/Closeup/GreenBoxOpener.h"
@@ -24,11 +25,11 @@ void GreenBox::loadLayer() {
     const bool solved = done(GreenBoxInput::CONDITION);
     const bool first = used(ItemManager::FIRST_COIN);
     const bool second = used(ItemManager::SECOND_COIN);
-    setShown(open, done(MerryGoRound::GREEN_BOX_OPENED));
+    setShown(open, done(ProgressManager::GREEN_BOX_OPENED));
     setShown(input, !solved);
     setShown(one, !first && !second);
     setShown(two, first != second || (!solved && !used(ItemManager::AGAIN_COIN)));
-    playOnce(solved, MerryGoRound::GREEN_BOX_OPENED, [this] {
+    playOnce(solved, ProgressManager::GREEN_BOX_OPENED, [this] {
         setShown(open, true);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
     });

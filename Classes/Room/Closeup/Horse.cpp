@@ -5,15 +5,10 @@
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
-
-namespace {
-constexpr int PHONE = 1007;
-}  // namespace
 
 void Horse::setupObjects() {
     ice = child(Name::ICE);
@@ -30,7 +25,7 @@ void Horse::feed() {
                                                        engine::DelayTime::create(CARROT_WAIT),
                                                        engine::CallFunc::create([] {
                                                            ItemManager::removeItem(ItemManager::CARROT);
-                                                           ItemManager::addItem(PHONE);
+                                                           ItemManager::addItem(ItemManager::PHONE);
                                                        }),
                                                        nullptr));
     } else if (selectedItem({ItemManager::ICE_CONE})) {
@@ -54,7 +49,7 @@ void Horse::loadLayer() {
 
 void Horse::close() {
     if (PlayScreen* screen = playScreen("Horse")) {
-        screen->addBonusAnimal(BonusListLayer::HORSE, "Horse");
+        screen->addBonusAnimal(ItemManager::HORSE, "Horse");
         screen->removeObjectLayer();
     }
 }

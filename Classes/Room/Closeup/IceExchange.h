@@ -11,8 +11,6 @@
 template <class View>
 class IceExchange : public CloseUp<View> {
 public:
-    static constexpr int ICE_CATCHER = 1012;
-    static constexpr int ICE = 1014;
     // Input ignored 2.2 s; the overlay fades in over 1 s, the ice arrives 1 s later
     // and the overlay fades out over 0.2 s.
     static constexpr float EXCHANGE_SECONDS = 2.2f;
@@ -23,7 +21,7 @@ public:
 protected:
     void setupObjects() override {
         this->bindTap(this->front(), [this] {
-            if (!this->selectedItem({ICE_CATCHER})) return;
+            if (!this->selectedItem({ItemManager::ICE_CATCHER})) return;
             GameManager::getInstance()->beginIgnoringInteractionEvents(EXCHANGE_SECONDS);
             engine::Widget* overlay = this->child(ObjectConstants::ObjectName::ACTION_);
             if (!overlay) {
@@ -38,7 +36,7 @@ protected:
 
 private:
     static void exchange() {
-        ItemManager::removeItem(ICE_CATCHER);
-        ItemManager::addItem(ICE);
+        ItemManager::removeItem(ItemManager::ICE_CATCHER);
+        ItemManager::addItem(ItemManager::ICE);
     }
 };

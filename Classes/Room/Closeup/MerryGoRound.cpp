@@ -4,10 +4,10 @@
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/GreenBoxOpener.h"
 #include "Room/Closeup/Horse.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
@@ -27,7 +27,7 @@ void MerryGoRound::setupObjects() {
     bindTap(stage3, [this] {
         if (phone2 && phone2->isVisible())
             showNextLayer(Horse::create());
-        else if (!got(BonusListLayer::HORSE))
+        else if (!got(ItemManager::HORSE))
             addAnimal();
     });
     bindOpen<GreenBoxOpener>(open);
@@ -38,7 +38,8 @@ void MerryGoRound::addAnimal() {
     if (none) none->runAction(engine::FadeIn::create(TAKE_FADE));
     if (stage3)
         stage3->runAction(engine::Sequence::create(engine::FadeOut::create(TAKE_FADE), engine::CallFunc::create([] {
-            if (PlayScreen* screen = playScreen("MerryGoRound")) screen->addBonusAnimal(BonusListLayer::HORSE, "MerryGoRound");
+            if (PlayScreen* screen = playScreen("MerryGoRound"))
+                screen->addBonusAnimal(ItemManager::HORSE, "MerryGoRound");
         }),
                                                    nullptr));
 }
@@ -49,25 +50,29 @@ void MerryGoRound::loadLayer() {
     setOpaque(obj, coneFed);
     setOpaque(carrot, used(ItemManager::CARROT) && !cleared);
     setShown(mivo, coneFed);
-    setOpaque(stage1, !done(STAGE_2));
-    setOpaque(stage2, (done(STAGE_2) && !done(STAGE_3)) || (cleared && !done(STAGE_3_AGAIN)));
-    setOpaque(stage3, (done(STAGE_3) && !cleared) || (!got(BonusListLayer::HORSE) && done(STAGE_3_AGAIN)));
+    setOpaque(stage1, !done(ProgressManager::MERRY_GO_ROUND_STAGE_2));
+    setOpaque(stage2,
+              (done(ProgressManager::MERRY_GO_ROUND_STAGE_2) && !done(ProgressManager::MERRY_GO_ROUND_STAGE_3)) ||
+                  (cleared && !done(ProgressManager::MERRY_GO_ROUND_STAGE_3_AGAIN)));
+    setOpaque(stage3, (done(ProgressManager::MERRY_GO_ROUND_STAGE_3) && !cleared) ||
+                          (!got(ItemManager::HORSE) && done(ProgressManager::MERRY_GO_ROUND_STAGE_3_AGAIN)));
     setTouchable(stage3, isOpaque(stage3));
-    setOpaque(open, done(GREEN_BOX_OPENED));
+    setOpaque(open, done(ProgressManager::GREEN_BOX_OPENED));
     setShown(phone2, !cleared);
     setShown(phone3, !cleared && !used(ItemManager::CARROT));
-    setOpaque(none, got(BonusListLayer::HORSE));
+    setOpaque(none, got(ItemManager::HORSE));
 
     // Each coin brings the player back here and moves the ride on by one stage.
     const int coins = (used(ItemManager::FIRST_COIN) ? 1 : 0) + (used(ItemManager::SECOND_COIN) ? 1 : 0);
-    if (coins == 1 && !done(STAGE_2)) {
+    if (coins == 1 && !done(ProgressManager::MERRY_GO_ROUND_STAGE_2)) {
         moveStage(stage1, stage2);
-        complete(STAGE_2);
-    } else if ((coins == 2 && !done(STAGE_3)) || (used(ItemManager::AGAIN_COIN) && !done(STAGE_3_AGAIN))) {
+        complete(ProgressManager::MERRY_GO_ROUND_STAGE_2);
+    } else if ((coins == 2 && !done(ProgressManager::MERRY_GO_ROUND_STAGE_3)) ||
+               (used(ItemManager::AGAIN_COIN) && !done(ProgressManager::MERRY_GO_ROUND_STAGE_3_AGAIN))) {
         moveStage(stage2, stage3);
         setTouchable(stage3, true);
-        complete(STAGE_3);
-        if (cleared) complete(STAGE_3_AGAIN);
+        complete(ProgressManager::MERRY_GO_ROUND_STAGE_3);
+        if (cleared) complete(ProgressManager::MERRY_GO_ROUND_STAGE_3_AGAIN);
     }
 }
 

@@ -9,10 +9,6 @@
 class MerryGoRound : public CloseUp<MerryGoRound> {
 public:
     static constexpr const char* LAYER_NAME = "MerryGoRound.csb";
-    static constexpr int GREEN_BOX_OPENED = 2051;
-    static constexpr int STAGE_2 = 2052;
-    static constexpr int STAGE_3 = 2053;
-    static constexpr int STAGE_3_AGAIN = 2106;
     // A stage move starts 0.5 s after the return and lasts 1 s.
     static constexpr float MOVE_DELAY = 0.5f;
     static constexpr float MOVE_FADE = 1.0f;

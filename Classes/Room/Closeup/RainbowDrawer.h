@@ -8,7 +8,6 @@
 class RainbowDrawer : public DrawerChest {
 public:
     static constexpr const char* LAYER_NAME = "RainbowDrawer.csb";
-    static constexpr int SHEEP_PAD_SOLVED = 2043;
     static const Slots SLOTS;
 
     // Null when init fails.

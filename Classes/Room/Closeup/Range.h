@@ -7,7 +7,6 @@
 class Range : public DrawerCloseUp<Range> {
 public:
     static constexpr const char* LAYER_NAME = "Range.csb";
-    static constexpr int MATCH_BOX = 1003;
     static constexpr int OPENED_ONCE = 2034;
 
     void loadLayer() override;

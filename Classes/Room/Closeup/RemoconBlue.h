@@ -5,8 +5,6 @@
 class RemoconBlue : public CloseUp<RemoconBlue> {
 public:
     static constexpr const char* LAYER_NAME = "RemoconBlue.csb";
-    static constexpr int BLUE_REMOTE = 1023;
-    static constexpr int SECOND_BLUE_REMOTE = 1029;
 
 protected:
     void setupObjects() override;

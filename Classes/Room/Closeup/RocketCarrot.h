@@ -5,7 +5,6 @@
 class RocketCarrot : public CloseUp<RocketCarrot> {
 public:
     static constexpr const char* LAYER_NAME = "RocketCarrot.csb";
-    static constexpr int CARROT = 1005;
 
 protected:
     void setupObjects() override;

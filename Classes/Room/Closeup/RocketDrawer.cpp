@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "Room/Closeup/BlueCar.h"
 #include "Room/Pad/RocketDrawerInput.h"
 #include "engine/Widget.h"
@@ -16,15 +17,15 @@ void RocketDrawer::setupObjects() {
     engine::Widget* car = child(Name::CAR);
     input = child(Name::INPUT);
     drawer.setOpenPicture(openPicture);
-    drawer.addItem(item, BATTERY);
-    drawer.addItem(item2, SECOND_BATTERY, true);
+    drawer.addItem(item, ItemManager::ROCKET_BATTERY);
+    drawer.addItem(item2, ItemManager::SECOND_BATTERY, true);
     drawer.addShutPicture(car);
 
     bindOpen<BlueCar>(car);
     bindOpen<RocketDrawerInput>(input);
     bindDrawerToggle();
-    setItemEvent(BATTERY, item);
-    setItemEvent(SECOND_BATTERY, item2);
+    setItemEvent(ItemManager::ROCKET_BATTERY, item);
+    setItemEvent(ItemManager::SECOND_BATTERY, item2);
 }
 
 void RocketDrawer::loadLayer() {

@@ -7,8 +7,6 @@
 class RocketDrawer : public DrawerCloseUp<RocketDrawer> {
 public:
     static constexpr const char* LAYER_NAME = "RocketDrawer.csb";
-    static constexpr int BATTERY = 1025;
-    static constexpr int SECOND_BATTERY = 1030;
     static constexpr int OPENED_ONCE = 2040;
 
     void loadLayer() override;

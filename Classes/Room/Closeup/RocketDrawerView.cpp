@@ -1,6 +1,7 @@
 #include "Room/Closeup/RocketDrawerView.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Room/Closeup/RocketCarrot.h"
 #include "Room/Closeup/RocketDrawer.h"
@@ -20,7 +21,7 @@ void RocketDrawerView::setupObjects() {
 
 void RocketDrawerView::loadLayer() {
     const bool light = done(ProgressManager::LIGHT_ON);
-    setShown(item, light && !got(CARROT));
+    setShown(item, light && !got(ItemManager::CARROT));
     setTouchable(toy, light);
     setShown(frames.front(), !light);
 }

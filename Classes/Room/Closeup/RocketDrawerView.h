@@ -9,7 +9,6 @@
 class RocketDrawerView : public CloseUp<RocketDrawerView> {
 public:
     static constexpr const char* LAYER_NAME = "RocketDrawerView.csb";
-    static constexpr int CARROT = 1005;
     static constexpr int FRAME_COUNT = 4;
     static constexpr float BLINK_INTERVAL = 0.2f;
 

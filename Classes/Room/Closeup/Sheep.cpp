@@ -3,6 +3,7 @@
 #include "Common/PlayScreen.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
 #include "Manager/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
@@ -15,18 +16,18 @@ void Sheep::setupObjects() {
     clipper = child(Name::ACTION_);
     const bool cleared = isSecondPlaythrough();
     setShown(wool, !cleared);
-    setOpaque(secondWool, cleared && !used(SECOND_HAIR_CLIPPER));
+    setOpaque(secondWool, cleared && !used(ItemManager::SECOND_HAIR_CLIPPER));
     bindTap(front(), [this] {
-        if (selectedItem({HAIR_CLIPPER, SECOND_HAIR_CLIPPER}))
+        if (selectedItem({ItemManager::HAIR_CLIPPER, ItemManager::SECOND_HAIR_CLIPPER}))
             shear();
-        else if (used(SECOND_HAIR_CLIPPER))
+        else if (used(ItemManager::SECOND_HAIR_CLIPPER))
             close();
     });
-    setOpaque(wool, !used(HAIR_CLIPPER));
+    setOpaque(wool, !used(ItemManager::HAIR_CLIPPER));
 }
 
 void Sheep::shear() {
-    takeSelectedItem({HAIR_CLIPPER, SECOND_HAIR_CLIPPER});
+    takeSelectedItem({ItemManager::HAIR_CLIPPER, ItemManager::SECOND_HAIR_CLIPPER});
     SoundManager* sound = SoundManager::getInstance();
     sound->soundEffect(SoundManager::fileName::GREATE, 1.0f, SHEARING_SECONDS);
     GameManager::getInstance()->beginIgnoringInteractionEvents(SHEARING_SECONDS);
@@ -49,6 +50,6 @@ void Sheep::shear() {
 }
 
 void Sheep::close() {
-    if (PlayScreen* screen = playScreen("Sheep::close")) screen->addBonusAnimal(SHEEP, "Sheep::close");
+    if (PlayScreen* screen = playScreen("Sheep::close")) screen->addBonusAnimal(ItemManager::SHEEP, "Sheep::close");
     popViews(1);
 }

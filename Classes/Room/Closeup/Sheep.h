@@ -7,9 +7,6 @@
 class Sheep : public CloseUp<Sheep> {
 public:
     static constexpr const char* LAYER_NAME = "Sheep.csb";
-    static constexpr int HAIR_CLIPPER = 1020;
-    static constexpr int SECOND_HAIR_CLIPPER = 1028;
-    static constexpr int SHEEP = 1101;
 
     // The shearing: input ignored 4.5 s; the clipper sound at 1 s, the success
     // sound at 4.5 s; the clipper fades in, works from 1.5 s three strokes long and

@@ -5,8 +5,6 @@
 class SheepCoin : public CloseUp<SheepCoin> {
 public:
     static constexpr const char* LAYER_NAME = "SheepCoin.csb";
-    static constexpr int COIN = 1009;
-    static constexpr int SECOND_COIN = 1032;
 
 protected:
     void setupObjects() override;

@@ -1,6 +1,8 @@
 #include "Room/Closeup/SheepDrawer.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Room/Pad/SheepDrawerInput.h"
 #include "Room/Pad/SheepDrawerInputView.h"
 #include "engine/Widget.h"
@@ -12,13 +14,13 @@ void SheepDrawer::setupObjects() {
     engine::Widget* item = child(Name::ITEM);
     input = child(Name::INPUT);
     drawer.setOpenPicture(openPicture);
-    drawer.addItem(item, ICE_CATCHER);
+    drawer.addItem(item, ItemManager::ICE_CATCHER);
 
     bindOpen<SheepDrawerInputView>(input);
     bindDrawerToggle();
-    setItemEvent(ICE_CATCHER, item);
+    setItemEvent(ItemManager::ICE_CATCHER, item);
 }
 
 void SheepDrawer::loadLayer() {
-    loadLockedDrawer(input, SheepDrawerInput::CONDITION, OPENED_ONCE);
+    loadLockedDrawer(input, ProgressManager::SHEEP_DRAWER_SOLVED, OPENED_ONCE);
 }

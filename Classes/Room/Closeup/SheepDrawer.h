@@ -6,7 +6,6 @@
 class SheepDrawer : public DrawerCloseUp<SheepDrawer> {
 public:
     static constexpr const char* LAYER_NAME = "SheepDrawer.csb";
-    static constexpr int ICE_CATCHER = 1012;
     static constexpr int OPENED_ONCE = 2042;
 
     void loadLayer() override;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/Sheep.h"
 #include "Room/Closeup/SheepBolt.h"
@@ -37,17 +39,20 @@ void SheepView::setupObjects() {
 
 void SheepView::loadLayer() {
     const bool cleared = isSecondPlaythrough();
-    setShown(coin, (!got(COIN) && used(HAIR_CLIPPER)) || (!got(SECOND_COIN) && used(SECOND_HAIR_CLIPPER)));
-    setShown(screw, toDo(SheepBolt::SCREW_OUT, SheepBolt::SCREW_OUT_AGAIN));
-    setOpaque(openPicture, done(OPENED) && !cleared);
-    setOpaque(open2, done(OPENED_AGAIN));
-    setOpaque(obj, (used(HAIR_CLIPPER) && !cleared) || used(SECOND_HAIR_CLIPPER));
-    setShown(none, got(SHEEP));
-    setShown(animal, cleared && !used(SECOND_HAIR_CLIPPER));
+    setShown(coin, (!got(ItemManager::FIRST_COIN) && used(ItemManager::HAIR_CLIPPER)) ||
+                       (!got(ItemManager::AGAIN_COIN) && used(ItemManager::SECOND_HAIR_CLIPPER)));
+    setShown(screw, toDo(ProgressManager::SHEEP_SCREW_OUT, ProgressManager::SHEEP_SCREW_OUT_AGAIN));
+    setOpaque(openPicture, done(ProgressManager::SHEEP_PEN_OPENED) && !cleared);
+    setOpaque(open2, done(ProgressManager::SHEEP_PEN_OPENED_AGAIN));
+    setOpaque(obj, (used(ItemManager::HAIR_CLIPPER) && !cleared) || used(ItemManager::SECOND_HAIR_CLIPPER));
+    setShown(none, got(ItemManager::SHEEP));
+    setShown(animal, cleared && !used(ItemManager::SECOND_HAIR_CLIPPER));
     setShown(floor, obj && obj->getOpacity() == 255);
 
-    playOnce(done(SheepBolt::SCREW_OUT), OPENED, [this] { openGate(openPicture); });
-    playOnce(done(SheepBolt::SCREW_OUT_AGAIN), OPENED_AGAIN, [this] { openGate(open2); });
+    playOnce(done(ProgressManager::SHEEP_SCREW_OUT), ProgressManager::SHEEP_PEN_OPENED,
+             [this] { openGate(openPicture); });
+    playOnce(done(ProgressManager::SHEEP_SCREW_OUT_AGAIN), ProgressManager::SHEEP_PEN_OPENED_AGAIN,
+             [this] { openGate(open2); });
 }
 
 void SheepView::openGate(engine::Widget* gate) {

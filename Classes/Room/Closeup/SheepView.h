@@ -8,13 +8,6 @@
 class SheepView : public CloseUp<SheepView> {
 public:
     static constexpr const char* LAYER_NAME = "SheepView.csb";
-    static constexpr int COIN = 1009;
-    static constexpr int HAIR_CLIPPER = 1020;
-    static constexpr int SECOND_HAIR_CLIPPER = 1028;
-    static constexpr int SECOND_COIN = 1032;
-    static constexpr int SHEEP = 1101;
-    static constexpr int OPENED = 2030;
-    static constexpr int OPENED_AGAIN = 2102;
     static constexpr float GATE_FADE = 1.0f;
     static constexpr float GATE_SOUND_DELAY = 1.0f;
 

@@ -18,14 +18,14 @@ void SofaDrawer::setupObjects() {
     input = child(Name::INPUT);
     drawer.setOpenPicture(openPicture);
     drawer.addItem(item, ItemManager::KEY);
-    drawer.addItem(item2, SECOND_CONE, true);
+    drawer.addItem(item2, ItemManager::SECOND_CONE, true);
     drawer.addShutPicture(obj);
 
     bindOpen<SofaDrawerInput>(input);
     bindOpen<PinkBottle>(obj);
     bindDrawerToggle();
     setItemEvent(ItemManager::KEY, item);
-    setItemEvent(SECOND_CONE, item2);
+    setItemEvent(ItemManager::SECOND_CONE, item2);
 }
 
 void SofaDrawer::loadLayer() {

@@ -7,7 +7,6 @@
 class SofaDrawer : public DrawerCloseUp<SofaDrawer> {
 public:
     static constexpr const char* LAYER_NAME = "SofaDrawer.csb";
-    static constexpr int SECOND_CONE = 1033;
     static constexpr int OPENED_ONCE = 2036;
 
     void loadLayer() override;

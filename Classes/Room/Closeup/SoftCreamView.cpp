@@ -1,6 +1,7 @@
 #include "Room/Closeup/SoftCreamView.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/SoftCream.h"
@@ -25,10 +26,10 @@ void SoftCreamView::setupObjects() {
     input = child(Name::INPUT);
     train = child(Name::TRAIN);
     drawer.setOpenPicture(openPicture);
-    drawer.addItem(item, CABLE);
+    drawer.addItem(item, ItemManager::CABLE);
     drawer.setSounds(DOOR_SOUND, DOOR_SOUND);
     setupButtons();
-    setItemEvent(CABLE, item);
+    setItemEvent(ItemManager::CABLE, item);
 }
 
 template <class Behind>

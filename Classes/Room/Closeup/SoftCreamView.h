@@ -9,7 +9,6 @@
 class SoftCreamView : public DrawerCloseUp<SoftCreamView> {
 public:
     static constexpr const char* LAYER_NAME = "SoftCreamView.csb";
-    static constexpr int CABLE = 1006;
     static constexpr int OPENED_ONCE = 2046;
     // Seconds both doors stay deaf after a knock.
     static constexpr float KNOCK_SECONDS = 0.5f;

@@ -11,7 +11,6 @@
 #include "Room/Closeup/Moon.h"
 #include "Room/Closeup/Phone.h"
 #include "Room/Closeup/WindowWhale.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
@@ -57,7 +56,7 @@ void SpaceShuttle::openWindow() {
     const int selected = ItemManager::getCurrentItemType();
     if (selected == ItemManager::BINOCULARS)
         showNextLayer(Moon::create());
-    else if (selected == BonusListLayer::BINOCULARS)
+    else if (selected == ItemManager::SECOND_BINOCULARS)
         showNextLayer(WindowWhale::create());
 }
 
@@ -68,7 +67,7 @@ void SpaceShuttle::loadLayer() {
     setShown(black, !done(ProgressManager::LIGHT_ON));
     setShown(white, (used(Item::CABLE) && !got(Item::PHONE_CABLE)) || used(Item::PHONE_CABLE));
     setShown(phone, (used(Item::PHONE) && !got(Item::PHONE_CABLE)) || used(Item::PHONE_CABLE));
-    setShown(whale, isSecondPlaythrough() && !got(BonusListLayer::WHALE));
+    setShown(whale, isSecondPlaythrough() && !got(ItemManager::WHALE));
     if (whale && whale->isVisible() && whale->getNumberOfRunningActions() == 0) {
         whale->setVisible(true);
         whale->runAction(engine::RepeatForever::create(engine::Sequence::create(

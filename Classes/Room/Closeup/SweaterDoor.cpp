@@ -3,6 +3,7 @@
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/Airplane.h"
 #include "Room/Closeup/AngelRoom.h"
@@ -29,7 +30,7 @@ void SweaterDoor::setupObjects() {
 
 void SweaterDoor::loadLayer() {
     const bool keyUsed = used(ItemManager::KEY);
-    const bool uncovered = done(SWEATER_REMOVED);
+    const bool uncovered = done(ProgressManager::SWEATER_TAKEN);
     setShown(openDoor, keyUsed);
     setShown(key, uncovered && !keyUsed);
     setShown(sweater, !uncovered);

@@ -8,7 +8,6 @@
 class SweaterDoor : public CloseUp<SweaterDoor> {
 public:
     static constexpr const char* LAYER_NAME = "SweaterDoor.csb";
-    static constexpr int SWEATER_REMOVED = 2041;
     static constexpr int UNLOCKED = 2054;
     // The unlock: 1 s after the return the creak, input ignored 2 s, the door
     // fading open over 2 s.

@@ -1,10 +1,10 @@
 #include "Room/Closeup/TrashBox.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
 #include "Room/Closeup/TrashBoxOpen.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Widget.h"
 
 namespace Name = ObjectConstants::ObjectName;
@@ -25,7 +25,7 @@ void TrashBox::setupObjects() {
             else if (type == engine::Widget::TouchEventType::ENDED || type == engine::Widget::TouchEventType::CANCELED)
                 close();
         });
-    if (bonus) setBonusGameItem(BonusListLayer::RABBIT, bonus);
+    if (bonus) setBonusGameItem(ItemManager::RABBIT, bonus);
 }
 
 void TrashBox::press() {
@@ -50,7 +50,7 @@ void TrashBox::loadLayer() {
     setShown(car, secondRemoteUsed || remoteUsed);
     setShown(obj, remoteUsed);
     setShown(open, secondRemoteUsed || remoteUsed);
-    setShown(bonus, secondRemoteUsed && !got(BonusListLayer::RABBIT));
+    setShown(bonus, secondRemoteUsed && !got(ItemManager::RABBIT));
     // A pedal held before the second remote left the rabbit deaf.
     setTouchable(bonus, secondRemoteUsed);
 }

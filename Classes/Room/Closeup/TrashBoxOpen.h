@@ -5,7 +5,6 @@
 class TrashBoxOpen : public CloseUp<TrashBoxOpen> {
 public:
     static constexpr const char* LAYER_NAME = "TrashBoxOpen.csb";
-    static constexpr int HAIR_CLIPPER = 1020;
 
 protected:
     void setupObjects() override;

@@ -17,6 +17,6 @@ void Tricycle::setupObjects() {
 }
 
 void Tricycle::loadLayer() {
-    setShown(item, !got(CONE) && used(ItemManager::RAIL));
+    setShown(item, !got(ItemManager::CONE) && used(ItemManager::RAIL));
     setOpaque(train, used(ItemManager::RAIL));
 }

@@ -6,7 +6,6 @@
 class Tricycle : public CloseUp<Tricycle> {
 public:
     static constexpr const char* LAYER_NAME = "Tricycle.csb";
-    static constexpr int CONE = 1013;
 
     void loadLayer() override;
 

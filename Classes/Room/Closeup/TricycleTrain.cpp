@@ -18,7 +18,7 @@ void TricycleTrain::setupObjects() {
     bindTap(front(), [this] {
         if (selectedItem({ItemManager::RAIL})) layRail();
     });
-    if (item) setItemEvent(Tricycle::CONE, item);
+    if (item) setItemEvent(ItemManager::CONE, item);
 }
 
 void TricycleTrain::layRail() {
@@ -34,7 +34,7 @@ void TricycleTrain::layRail() {
 }
 
 void TricycleTrain::loadLayer() {
-    setOpaque(item, !got(Tricycle::CONE) && used(ItemManager::RAIL));
+    setOpaque(item, !got(ItemManager::CONE) && used(ItemManager::RAIL));
     setShown(item, isOpaque(item));
     setOpaque(train, used(ItemManager::RAIL));
 }

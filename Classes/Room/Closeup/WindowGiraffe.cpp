@@ -1,8 +1,8 @@
 #include "Room/Closeup/WindowGiraffe.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "Room/Closeup/FloatingAnimal.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Widget.h"
 
 namespace {
@@ -17,5 +17,5 @@ void WindowGiraffe::setupObjects() {
     if (!obj) return;
     FloatingAnimal::sway(obj, SWAY_SECONDS);
     FloatingAnimal::drift(obj, DRIFT_TO, DRIFT_FROM, DRIFT_SECONDS);
-    setBonusGameItem(BonusListLayer::GIRAFFE, obj);
+    setBonusGameItem(ItemManager::GIRAFFE, obj);
 }

@@ -1,8 +1,8 @@
 #include "Room/Closeup/WindowSquirrel.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "Room/Closeup/FloatingAnimal.h"
-#include "Scene/BonusListLayer.h"
 #include "engine/Widget.h"
 
 namespace {
@@ -13,5 +13,6 @@ void WindowSquirrel::setupObjects() {
     engine::Widget* moon = child(ObjectConstants::ObjectName::OBJ);
     if (!moon) return;
     FloatingAnimal::sway(moon, SWAY_SECONDS);
-    if (engine::Widget* bonus = child(moon, ObjectConstants::ObjectName::BONUS)) setBonusGameItem(BonusListLayer::SQUIRREL, bonus);
+    if (engine::Widget* bonus = child(moon, ObjectConstants::ObjectName::BONUS))
+        setBonusGameItem(ItemManager::SQUIRREL, bonus);
 }

@@ -1,7 +1,7 @@
 #include "Room/Closeup/WindowWhale.h"
 
 #include "Constants/ObjectConstants.h"
-#include "Scene/BonusListLayer.h"
+#include "Manager/ItemManager.h"
 #include "engine/Actions.h"
 #include "engine/Widget.h"
 
@@ -18,5 +18,5 @@ void WindowWhale::setupObjects() {
     obj->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::MoveTo::create(CROSSING, SWIM_END), engine::Place::create(SWIM_START), nullptr)));
     // Bound after the swim starts: a tap hits the whale where it is drawn.
-    setBonusGameItem(BonusListLayer::WHALE, obj);
+    setBonusGameItem(ItemManager::WHALE, obj);
 }

@@ -7,12 +7,13 @@
 #include <array>
 
 #include "Common/EnteredValues.h"
+#include "Manager/ProgressManager.h"
 #include "Room/Pad/DigitPadLayer.h"
 
 class InputRight : public DigitPadLayer<InputRight> {
 public:
     static constexpr const char* LAYER_NAME = "InputRight.csb";
-    static constexpr int CONDITION = 2023;
+    static constexpr int CONDITION = ProgressManager::RAINBOW_BOTTOM_SOLVED;
     static constexpr int VIEWS_POPPED = 2;
     static constexpr int FIRST_DIGIT = 0;
     static constexpr std::array<float, 4> DEFAULT_PASSWORDS = {0.0f, 0.0f, 0.0f, 0.0f};

@@ -1,6 +1,7 @@
 #include "Room/Pad/RainbowDrawerBottomInput.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/ProgressManager.h"
 #include "Room/Pad/InputLeft.h"
 #include "Room/Pad/InputRight.h"
 #include "engine/Button.h"
@@ -13,7 +14,7 @@ void RainbowDrawerBottomInput::setupObjects() {
 }
 
 void RainbowDrawerBottomInput::loadLayer() {
-    const bool solved = done(InputLeft::CONDITION);
+    const bool solved = done(ProgressManager::RAINBOW_BOTTOM_SOLVED);
     const auto& left = solved ? InputLeft::CORRECT_PASSWORDS : InputLeft::currentPasswords;
     const auto& right = solved ? InputRight::CORRECT_PASSWORDS : InputRight::currentPasswords;
     const size_t half = left.size();

@@ -14,7 +14,7 @@
 class RainbowDrawerTopInput : public BarPadLayer<RainbowDrawerTopInput> {
 public:
     static constexpr const char* LAYER_NAME = "RainbowDrawerTopInput.csb";
-    static constexpr int CONDITION = 2025;
+    static constexpr int CONDITION = ProgressManager::RAINBOW_TOP_SOLVED;
     static constexpr int FIRST_POSITION = 1;
     static constexpr int LAST_POSITION = 3;
 

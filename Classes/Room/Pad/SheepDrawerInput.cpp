@@ -54,5 +54,6 @@ void SheepDrawerInput::setupButton(engine::Widget* dial) {
 bool SheepDrawerInput::isRequirementMet() const { return got(ItemManager::BINOCULARS) && done(ProgressManager::ROCKET_LAUNCHED); }
 
 void SheepDrawerInput::onSolved() {
-    if (done(RAINBOW_TOP_SOLVED) && done(RAINBOW_BOTTOM_SOLVED)) ItemManager::removeItem(ItemManager::BINOCULARS);
+    if (done(ProgressManager::RAINBOW_TOP_SOLVED) && done(ProgressManager::RAINBOW_BOTTOM_SOLVED))
+        ItemManager::removeItem(ItemManager::BINOCULARS);
 }

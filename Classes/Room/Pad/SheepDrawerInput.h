@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Common/EnteredValues.h"
+#include "Manager/ProgressManager.h"
 #include "Room/Pad/LockPad.h"
 
 class SheepDrawerInput : public LockPad<SheepDrawerInput> {
@@ -18,12 +19,9 @@ public:
     using Flags = std::array<Panel, PANEL_COUNT>;
 
     static constexpr const char* LAYER_NAME = "SheepDrawerInput.csb";
-    static constexpr int CONDITION = 2043;
+    static constexpr int CONDITION = ProgressManager::SHEEP_DRAWER_SOLVED;
     // The pad and the panel view it was opened from.
     static constexpr int VIEWS_POPPED = 2;
-    // With both rainbow locks solved too, the binoculars have done their work.
-    static constexpr int RAINBOW_TOP_SOLVED = 2025;
-    static constexpr int RAINBOW_BOTTOM_SOLVED = 2023;
     // The last value of dial "1" and of dial "2"; both start their cycle at 1.
     static constexpr std::array<int32_t, 2> LAST_VALUES = {5, 6};
 

@@ -1,5 +1,6 @@
 #include "Room/Pad/SheepDrawerInputView.h"
 
+#include "Manager/ProgressManager.h"
 #include "Room/Pad/SheepDrawerInput.h"
 #include "engine/Widget.h"
 
@@ -9,14 +10,14 @@ void SheepDrawerInputView::setupObjects() {
         if (!panel) continue;
         panels.pushBack(panel);
         bindTap(panel, [this, i] {
-            if (!done(SheepDrawerInput::CONDITION)) showNextLayer(SheepDrawerInput::createWithIndex(i));
+            if (!done(ProgressManager::SHEEP_DRAWER_SOLVED)) showNextLayer(SheepDrawerInput::createWithIndex(i));
         });
     }
 }
 
 void SheepDrawerInputView::loadLayer() {
     const SheepDrawerInput::Flags& flags =
-        done(SheepDrawerInput::CONDITION) ? SheepDrawerInput::CORRECT_FLAGS : SheepDrawerInput::currentFlags;
+        done(ProgressManager::SHEEP_DRAWER_SOLVED) ? SheepDrawerInput::CORRECT_FLAGS : SheepDrawerInput::currentFlags;
     for (engine::Widget* panel : panels) {
         const size_t i = static_cast<size_t>(Vantor::Common::stoi(panel->getName()) - 1);
         for (int dial = 1; dial <= 2; ++dial)

@@ -2,9 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "FrameTestFixture.h"
 #include "engine/Button.h"
 #include "engine/EventDispatcher.h"
+#include "engine/ImageView.h"
+#include "engine/Log.h"
+
+// Outside the unnamed namespace, so the type names the log shows are plain.
+class LookupOwnerLayer : public BaseLayer {
+public:
+    using BaseLayer::findChild;
+    using BaseLayer::findChildByTag;
+};
+class LookupOwnerSubLayer : public LookupOwnerLayer {};
 
 namespace {
 
@@ -116,6 +129,33 @@ TEST_F(BaseLayerTest, ABoundTapRunsOnceWhenItEndsOverTheWidgetAndIsLostWhileInpu
     untouchable->setTouchEnabled(false);
     layer->setWidgetEvent(untouchable, [] {});
     EXPECT_FALSE(untouchable->isTouchEnabled());
+}
+
+// A lookup names its owner by the layer's own type, a subclass by its own.
+TEST_F(BaseLayerTest, AMissingChildIsLoggedUnderTheTypeOfTheLayerThatLookedForIt) {
+    engine::Widget* parent = engine::Widget::create();
+    parent->setName("front");
+    engine::Button* open = engine::Button::create();
+    open->setName("open");
+    open->setTag(4);
+    parent->addChild(open);
+    auto& owner = *engine::createAutoreleased<LookupOwnerLayer>(engine::Color4B(0, 0, 0, 0));
+    auto& sub = *engine::createAutoreleased<LookupOwnerSubLayer>(engine::Color4B(0, 0, 0, 0));
+
+    engine::LogCapture log;
+    EXPECT_EQ(owner.findChild(parent, "open"), open);
+    EXPECT_EQ(owner.findChild<engine::Button>(parent, "open"), open);
+    EXPECT_EQ(owner.findChildByTag<engine::Button>(parent, 4), open);
+    EXPECT_TRUE(log.lines().empty());
+
+    EXPECT_EQ(owner.findChild(parent, "shut"), nullptr);
+    EXPECT_EQ(sub.findChildByTag(parent, 5), nullptr);
+    EXPECT_EQ(owner.findChild<engine::ImageView>(parent, "open"), nullptr);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "LookupOwnerLayer: child \"shut\" of \"front\" is missing",
+                               "LookupOwnerSubLayer: child \"tag 5\" of \"front\" is missing",
+                               "LookupOwnerLayer: child \"open\" of \"front\" is missing (not of the kind expected)",
+                           }));
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 
 namespace {
 
+constexpr int STAGE_3 = 2053;
+constexpr int STAGE_3_AGAIN = 2106;
+
 class PlayScreenTest : public RoomTest {};
 
 TEST_F(PlayScreenTest, TheRunningPlayScreenIsTheGameSceneWhileItIsCurrentAndNothingElse) {
@@ -85,7 +88,7 @@ TEST_F(CounterlessPlayScreenTest, EveryBonusAnimalHandedOverWithoutACounterIsLog
          "CrocodileMouth: no bonus counter on the play screen; bonus animal 1108 is not counted"},
         {"horse", {{CLEARED}}, [this] { push(Horse::create())->close(); },
          "Horse: no bonus counter on the play screen; bonus animal 1102 is not counted"},
-        {"merry-go-round", {{CLEARED, MerryGoRound::STAGE_3, MerryGoRound::STAGE_3_AGAIN}},
+        {"merry-go-round", {{CLEARED, STAGE_3, STAGE_3_AGAIN}},
          [this] { tapPart(push(MerryGoRound::create()), "3"); },
          "MerryGoRound: no bonus counter on the play screen; bonus animal 1102 is not counted"},
         {"sheep", {{CLEARED}}, [this] { push(Sheep::create())->close(); },

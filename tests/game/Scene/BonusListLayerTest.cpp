@@ -8,9 +8,8 @@
 
 namespace {
 
-constexpr int SHEEP = BonusListLayer::SHEEP, SQUIRREL = BonusListLayer::SQUIRREL, WHALE = BonusListLayer::WHALE,
-              GIRAFFE = BonusListLayer::GIRAFFE, CROCODILE = BonusListLayer::CROCODILE;
-constexpr int BINOCULARS = BonusListLayer::BINOCULARS;
+constexpr ItemManager::BonusAnimal SHEEP{1101}, SQUIRREL{1103}, WHALE{1104}, GIRAFFE{1105}, CROCODILE{1108};
+constexpr int BINOCULARS = 1027;
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -94,7 +93,7 @@ TEST_F(BonusListLayerTest, ItTakesTheTopOfTheHeaderAndLeavesTheItemBarItsTouches
 
 TEST_F(BonusListLayerTest, AFindShowsItsZoomViewWithTheSoundCountsItAndNeverEntersTheBar) {
     start({});
-    counter()->addGinger(BonusListLayer::SHEEP);
+    counter()->addGinger(SHEEP);
     EXPECT_TRUE(endsWith(shown(), "number_1.png"));
     EXPECT_EQ(BonusListLayer::getGingerCount(), 1);
     EXPECT_TRUE(got(SHEEP) && used(SHEEP));
@@ -116,11 +115,11 @@ TEST_F(BonusListLayerTest, TheThirdWindowAnimalInAnyOrderTakesTheBinocularsFromT
     for (const auto& order : orders) {
         start({BINOCULARS});
         ASSERT_TRUE(inBar(BINOCULARS));
-        counter()->addGinger(static_cast<BonusListLayer::LocationType>(order[0]));
-        counter()->addGinger(BonusListLayer::SHEEP);
-        counter()->addGinger(static_cast<BonusListLayer::LocationType>(order[1]));
+        counter()->addGinger(static_cast<ItemManager::BonusAnimal>(order[0]));
+        counter()->addGinger(SHEEP);
+        counter()->addGinger(static_cast<ItemManager::BonusAnimal>(order[1]));
         EXPECT_TRUE(inBar(BINOCULARS)) << order[0] << "," << order[1];
-        counter()->addGinger(static_cast<BonusListLayer::LocationType>(order[2]));
+        counter()->addGinger(static_cast<ItemManager::BonusAnimal>(order[2]));
         EXPECT_FALSE(inBar(BINOCULARS)) << order[2];
         EXPECT_TRUE(used(BINOCULARS));
         director()->replaceScene(engine::Scene::create());
@@ -134,7 +133,7 @@ TEST_F(BonusListLayerTest, TheEighthFindBlocksInputFadesTheMusicSavesAndLeadsOnT
     tap(engine::Vec2(320, 500));
     ASSERT_TRUE(audio()->isMusicPlaying());
     engine::Scene* playScene = director()->getRunningScene();
-    counter()->addGinger(BonusListLayer::CROCODILE);
+    counter()->addGinger(CROCODILE);
     EXPECT_TRUE(endsWith(shown(), "number_8.png"));
     EXPECT_EQ(zoomViews(), std::vector<int>{CROCODILE});
     EXPECT_NE(GameManager::getInstance()->getInteractionBlocker(), nullptr);
