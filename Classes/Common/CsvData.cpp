@@ -418,7 +418,14 @@ void CsvData::setCsvData(const std::vector<std::string>& lines) {
     if (lines.empty()) return;
     _keys = subCsvLine(lines.front());
     for (size_t i = 1; i < lines.size(); ++i) _rows.push_back(subCsvLine(lines[i]));
+    indexRows();
     changed();
+}
+
+void CsvData::indexRows() {
+    _rowOfId.clear();
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (!_rows[i].empty()) _rowOfId.emplace(_rows[i][0], i);
 }
 
 int CsvData::getCount() const { return static_cast<int>(_rows.size()); }
@@ -426,10 +433,8 @@ int CsvData::getCount() const { return static_cast<int>(_rows.size()); }
 CsvData::Row CsvData::getKeys() const { return _keys; }
 
 int CsvData::getIndexByID(const std::string& id) const {
-    for (size_t i = 0; i < _rows.size(); ++i) {
-        if (!_rows[i].empty() && _rows[i][0] == id) return static_cast<int>(i);
-    }
-    return -1;
+    const auto found = _rowOfId.find(id);
+    return found == _rowOfId.end() ? -1 : static_cast<int>(found->second);
 }
 
 int CsvData::checkColumnNumber(const std::string& key) const {
@@ -542,11 +547,14 @@ void CsvData::setValue(const std::string& id, const std::string& key, const std:
     int index = getIndexByID(id);
     if (index < 0) ENGINE_ASSERT(false, "not found ID =" + id);
     if (column < 0 || index < 0) return;
-    Row row = _rows[static_cast<size_t>(index)];
+    const size_t at = static_cast<size_t>(column);
+    const Row& current = _rows[static_cast<size_t>(index)];
+    if (at < current.size() && current[at] == text) return;
+    Row row = current;
     // A short row grows to reach the column, so the write is never lost.
-    if (row.size() <= static_cast<size_t>(column)) row.resize(static_cast<size_t>(column) + 1);
-    row[static_cast<size_t>(column)] = text;
-    setValue(id, row);
+    if (row.size() <= at) row.resize(at + 1);
+    row[at] = text;
+    replaceRow(static_cast<size_t>(index), std::move(row));
 }
 
 void CsvData::setValue(const std::string& id, const std::string& key, int number) {
@@ -556,12 +564,19 @@ void CsvData::setValue(const std::string& id, const std::string& key, int number
 void CsvData::setValue(const std::string& id, const Row& row) {
     int index = getIndexByID(id);
     if (index < 0 || _rows[static_cast<size_t>(index)] == row) return;
-    _rows[static_cast<size_t>(index)] = row;
+    replaceRow(static_cast<size_t>(index), row);
+}
+
+void CsvData::replaceRow(size_t index, Row row) {
+    const bool sameId = !row.empty() && !_rows[index].empty() && row[0] == _rows[index][0];
+    _rows[index] = std::move(row);
+    if (!sameId) indexRows();
     changed();
 }
 
 void CsvData::addValue(const Row& row) {
     _rows.push_back(row);
+    if (!row.empty()) _rowOfId.emplace(row[0], _rows.size() - 1);
     changed();
 }
 
@@ -569,6 +584,7 @@ void CsvData::removeValue(const std::string& id) {
     int index = getIndexByID(id);
     if (index < 0) return;
     _rows.erase(_rows.begin() + index);
+    indexRows();
     changed();
 }
 
@@ -586,6 +602,7 @@ void CsvData::removeValue(const std::string& key, int number) {
 void CsvData::resetValue() {
     if (_rows.empty()) return;
     _rows.clear();
+    _rowOfId.clear();
     changed();
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -98,6 +99,10 @@ public:
 private:
     std::string savedPath() const;
     void changed() { _synced = {}; }
+    // After the rows were read, or a row removed or given another id.
+    void indexRows();
+    // The row at the index becomes another, which may hold another id.
+    void replaceRow(size_t index, Row row);
     // The saved copy holds the table as it is now.
     void markSynced();
     // Moves the saved copy out of the way; false (and the table will not save) when it stays.
@@ -110,6 +115,8 @@ private:
     std::vector<std::string> _lines;
     Row _keys;
     std::vector<Row> _rows;
+    // The first row of each id, so that a lookup by id costs no scan of the rows.
+    std::unordered_map<std::string, size_t> _rowOfId;
     // The saved copy as read, until init() has compared it with the table.
     std::string _savedText;
     // The saved copy known to hold the table as it is in memory: its path and the
