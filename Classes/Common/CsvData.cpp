@@ -25,6 +25,7 @@ bool CsvData::init(const std::string& fileName) {
     _lines = readData(fileName);
     if (_lines.empty()) return false;
     setCsvData(_lines);
+    _unchangedSinceRead = true;
     _columnCount = static_cast<int>(_keys.size());
     // A saved copy that reads back to the same bytes needs no write until a change.
     if (!_savedText.empty() && encodeTable(_keys, _rows) == _savedText) markSynced();
@@ -368,6 +369,7 @@ std::vector<std::string> CsvData::readData(const std::string& fileName) {
     const engine::FileUtils::SavedLines saved = files->readSavedLines(
         savedPath, std::max(SAVED_SIZE_FACTOR * longestLine, SAVED_LINE_FLOOR),
         std::max(SAVED_SIZE_FACTOR * resourceText.size(), SAVED_SIZE_FLOOR), SAVED_READ_LIMIT);
+    _readWithoutSavedCopy = saved.outcome == Read::MISSING;
 
     if (saved.outcome == Read::UNREADABLE) {
         engine::log("%s: the saved copy cannot be read (%s)", fileName.c_str(), saved.reason.c_str());
@@ -609,6 +611,11 @@ void CsvData::resetValue() {
 void CsvData::markSynced() {
     _syncedPath = savedPath();
     _synced = engine::FileUtils::getInstance()->getFileStamp(_syncedPath);
+}
+
+bool CsvData::isUnsavedPackCopy() const {
+    return _readWithoutSavedCopy && _unchangedSinceRead &&
+           engine::FileUtils::getInstance()->getFileStamp(savedPath()).empty();
 }
 
 bool CsvData::save() {

@@ -93,12 +93,19 @@ public:
     // the previous save whole. Writes nothing (and returns true) while the saved
     // copy in the writable directory holds the table as it is.
     bool save();
+    // No saved copy stood in the writable directory when the table was read, none
+    // stands there now, and the table has not changed since: a save would keep
+    // nothing that the next read does not give anyway.
+    bool isUnsavedPackCopy() const;
 
     const std::string& getFileName() const { return _fileName; }
 
 private:
     std::string savedPath() const;
-    void changed() { _synced = {}; }
+    void changed() {
+        _synced = {};
+        _unchangedSinceRead = false;
+    }
     // After the rows were read, or a row removed or given another id.
     void indexRows();
     // The row at the index becomes another, which may hold another id.
@@ -125,5 +132,7 @@ private:
     engine::FileUtils::FileStamp _synced;
     // A saved copy that could not be read nor moved aside: never written over.
     bool _savedCopyInTheWay = false;
+    bool _readWithoutSavedCopy = false;
+    bool _unchangedSinceRead = false;
     std::optional<int> _lostSavedCopy;
 };
