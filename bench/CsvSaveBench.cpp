@@ -93,7 +93,8 @@ void BM_SaveAgainstPlainWrite(benchmark::State& state) {
     const int others = static_cast<int>(state.range(0));
     SaveFolder folder(others);
     // The plain files beside the tables, written with the bytes of the last save.
-    changeEveryTable(0);
+    int round = 1;
+    changeEveryTable(round);
     saveInAFrame();
     std::vector<std::pair<std::string, std::string>> plain;
     for (const char* name : TABLES) plain.emplace_back(folder.file(std::string("plain-") + name), readWhole(folder.file(name)));
@@ -101,7 +102,6 @@ void BM_SaveAgainstPlainWrite(benchmark::State& state) {
     const uint64_t writesBefore = engine::FileUtils::getInstance()->getCounters().writes;
     std::vector<double> ratios;
     double saveTotal = 0.0, plainTotal = 0.0;
-    int round = 0;
     bool ok = true;
     for (auto _ : state) {
         changeEveryTable(++round);

@@ -25,6 +25,7 @@ bool CsvData::init(const std::string& fileName) {
     _lines = readData(fileName);
     if (_lines.empty()) return false;
     setCsvData(_lines);
+    _unchangedSinceRead = true;
     _columnCount = static_cast<int>(_keys.size());
     // A saved copy that reads back to the same bytes needs no write until a change.
     if (!_savedText.empty() && encodeTable(_keys, _rows) == _savedText) markSynced();
@@ -124,6 +125,153 @@ engine::FileUtils::SavedLines linesOfText(const std::string& text) {
     return saved;
 }
 
+// The saved copy's lines as the overlay reads them: a byte-order mark skipped, "\n"
+// pairs turned into line feeds, and the lines the reader gave up on as too long.
+struct SavedText {
+    std::vector<std::string> lines;
+    std::vector<bool> tooLong;
+};
+
+SavedText savedTextOf(const engine::FileUtils::SavedLines& saved) {
+    SavedText text{saved.lines, {}};
+    std::vector<std::string>& lines = text.lines;
+    if (!lines.empty() && lines.front().compare(0, 3, "\xEF\xBB\xBF") == 0) lines.front().erase(0, 3);
+    for (std::string& line : lines) line = replaceString(line, "\\n", "\n");
+    text.tooLong.assign(lines.size(), false);
+    for (size_t i : saved.tooLong)
+        if (i < lines.size()) text.tooLong[i] = true;
+    return text;
+}
+
+// What the resource copy tells of its rows and columns.
+struct PackShape {
+    const Row& keys;
+    const std::vector<Row>& rows;
+    std::unordered_map<std::string, size_t> position;  // the first row of each id
+    std::vector<bool> flags;     // the columns holding nothing but flags
+    std::vector<bool> progress;  // the columns the game writes
+
+    std::string idAt(size_t row) const { return rows[row].empty() ? std::string() : rows[row][0]; }
+};
+
+PackShape shapeOf(const Row& keys, const std::vector<Row>& rows) {
+    PackShape pack{keys, rows, {}, {}, {}};
+    for (size_t i = 0; i < rows.size(); ++i) pack.position.emplace(pack.idAt(i), i);
+    // A column that holds nothing but flags in the resource copy takes nothing else.
+    pack.flags.assign(keys.size(), !rows.empty());
+    pack.flags[0] = false;
+    for (const Row& row : rows)
+        for (size_t c = 1; c < keys.size(); ++c)
+            if (c >= row.size() || (row[c] != "0" && row[c] != "1")) pack.flags[c] = false;
+    pack.progress.resize(keys.size());
+    std::transform(keys.begin(), keys.end(), pack.progress.begin(), isProgressColumn);
+    return pack;
+}
+
+// The first line that names the columns, and where each of its cells goes. When no
+// line does, `line` is past the last one and the columns are the resource copy's.
+struct Header {
+    size_t line;
+    std::vector<size_t> columns;
+    bool named(const SavedText& text) const { return line != text.lines.size(); }
+};
+
+Header headerOf(const Row& keys, const SavedText& text) {
+    Header header{text.lines.size(), {}};
+    for (size_t i = 0; i < text.lines.size() && !header.named(text); ++i)
+        if (columnsOf(keys, splitString(text.lines[i], ","), header.columns)) header.line = i;
+    if (!header.named(text)) {
+        header.columns.clear();
+        for (size_t i = 0; i < keys.size(); ++i) header.columns.push_back(i);
+    }
+    return header;
+}
+
+// A saved line that may become the resource copy's row of its id.
+struct Candidate {
+    size_t line;
+    size_t row;
+    Row cells;
+};
+
+// Every line of the right width whose id the resource copy holds, in line order;
+// the others are noted as left out.
+std::vector<Candidate> candidatesOf(const SavedText& text, const Header& header, const PackShape& pack,
+                                    std::vector<std::string>& leftOut) {
+    std::vector<Candidate> candidates;
+    for (size_t i = 0; i < text.lines.size(); ++i) {
+        if (text.tooLong[i]) leftOut.push_back(lineNumber(i) + ": too long to be a row");
+        if (i == header.line || text.lines[i].empty()) continue;
+        Row cells = splitString(text.lines[i], ",");
+        if (cells.size() != header.columns.size()) {
+            leftOut.push_back(lineNumber(i) + ": " + std::to_string(cells.size()) + " cells where " +
+                              std::to_string(header.columns.size()) + " were expected");
+            continue;
+        }
+        const auto found = pack.position.find(cells[0]);
+        if (found == pack.position.end()) {
+            leftOut.push_back(lineNumber(i) + ": id \"" + cells[0] + "\" is not in the table");
+            continue;
+        }
+        candidates.push_back({i, found->second, std::move(cells)});
+    }
+    return candidates;
+}
+
+// A line is in its place when it stands where a save writes it, or the line before
+// or after it holds the id next to its own.
+bool inPlace(const Candidate& c, const SavedText& text, const Header& header, const PackShape& pack) {
+    const std::vector<std::string>& lines = text.lines;
+    if (c.line == c.row + 1) return true;
+    const bool before = c.row == 0 ? c.line == header.line + 1
+                                   : c.line > 0 && c.line - 1 != header.line &&
+                                         idOf(lines[c.line - 1]) == pack.idAt(c.row - 1);
+    const bool after = c.row + 1 < pack.rows.size() && c.line + 1 < lines.size() && c.line + 1 != header.line &&
+                       idOf(lines[c.line + 1]) == pack.idAt(c.row + 1);
+    return before || after;
+}
+
+// For each candidate, the one its row takes: the first line of its id, unless the
+// lines of that id differ and one of them is in its place.
+std::vector<size_t> choiceOf(const std::vector<Candidate>& candidates, const SavedText& text, const Header& header,
+                             const PackShape& pack) {
+    std::vector<std::vector<size_t>> byRow(pack.rows.size());
+    for (size_t k = 0; k < candidates.size(); ++k) byRow[candidates[k].row].push_back(k);
+    std::vector<size_t> taken(candidates.size());
+    for (const std::vector<size_t>& rivals : byRow) {
+        if (rivals.empty()) continue;
+        size_t pick = rivals.front();
+        const bool differ = std::any_of(rivals.begin(), rivals.end(),
+                                        [&](size_t r) { return candidates[r].cells != candidates[pick].cells; });
+        if (differ) {
+            const auto placed = std::find_if(rivals.begin(), rivals.end(),
+                                             [&](size_t r) { return inPlace(candidates[r], text, header, pack); });
+            if (placed != rivals.end()) pick = *placed;
+        }
+        for (size_t r : rivals) taken[r] = pick;
+    }
+    return taken;
+}
+
+// The chosen line's progress cells into its row; a cell that is not text, or not a
+// flag in a column of flags, is noted as left out.
+void layRow(const Candidate& c, const Header& header, const PackShape& pack, Row& row, std::vector<std::string>& leftOut) {
+    for (size_t j = 1; j < c.cells.size(); ++j) {
+        const size_t column = header.columns[j];
+        const std::string& cell = c.cells[j];
+        const char* fault = !isText(cell)                                          ? "is not text"
+                            : pack.flags[column] && cell != "0" && cell != "1" ? "is not 0 or 1"
+                                                                                   : nullptr;
+        if (fault) {
+            leftOut.push_back(lineNumber(c.line) + ": \"" + pack.keys[column] + "\" of " + c.cells[0] + " " + fault);
+            continue;
+        }
+        if (!pack.progress[column]) continue;
+        if (row.size() <= column) row.resize(column + 1);
+        row[column] = cell;
+    }
+}
+
 }  // namespace
 
 CsvData::Overlay CsvData::layOver(const Row& keys, const std::vector<Row>& resourceRows,
@@ -136,107 +284,26 @@ CsvData::Overlay CsvData::layOver(const Row& keys, const std::vector<Row>& resou
     Overlay overlay;
     overlay.rows = resourceRows;
     if (keys.empty()) return overlay;
-    std::vector<std::string> lines = saved.lines;
-    if (!lines.empty() && lines.front().compare(0, 3, "\xEF\xBB\xBF") == 0) lines.front().erase(0, 3);
-    for (std::string& line : lines) line = replaceString(line, "\\n", "\n");
-    std::vector<bool> tooLong(lines.size(), false);
-    for (size_t i : saved.tooLong)
-        if (i < lines.size()) tooLong[i] = true;
-
-    std::unordered_map<std::string, size_t> position;
-    for (size_t i = 0; i < resourceRows.size(); ++i) position.emplace(resourceRows[i].empty() ? "" : resourceRows[i][0], i);
-    auto idAt = [&](size_t row) { return resourceRows[row].empty() ? std::string() : resourceRows[row][0]; };
-    // A column that holds nothing but flags in the resource copy takes nothing else.
-    std::vector<bool> flags(keys.size(), !resourceRows.empty());
-    flags[0] = false;
-    for (const Row& row : resourceRows)
-        for (size_t c = 1; c < keys.size(); ++c)
-            if (c >= row.size() || (row[c] != "0" && row[c] != "1")) flags[c] = false;
-    std::vector<bool> progress(keys.size());
-    std::transform(keys.begin(), keys.end(), progress.begin(), isProgressColumn);
-
-    size_t header = lines.size();
-    std::vector<size_t> columns;
-    for (size_t i = 0; i < lines.size() && header == lines.size(); ++i)
-        if (columnsOf(keys, splitString(lines[i], ","), columns)) header = i;
-    if (header == lines.size()) {
-        columns.clear();
-        for (size_t i = 0; i < keys.size(); ++i) columns.push_back(i);
-        overlay.leftOut.push_back("no line names the columns: read in the resource copy's order");
-    } else {
+    const SavedText text = savedTextOf(saved);
+    const PackShape pack = shapeOf(keys, resourceRows);
+    const Header header = headerOf(keys, text);
+    if (header.named(text))
         overlay.parsed = true;
-    }
+    else
+        overlay.leftOut.push_back("no line names the columns: read in the resource copy's order");
 
-    struct Candidate {
-        size_t line;
-        size_t row;
-        Row cells;
-    };
-    std::vector<Candidate> candidates;
-    std::unordered_map<size_t, std::vector<size_t>> byRow;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (tooLong[i]) overlay.leftOut.push_back(lineNumber(i) + ": too long to be a row");
-        if (i == header || lines[i].empty()) continue;
-        Row cells = splitString(lines[i], ",");
-        if (cells.size() != columns.size()) {
-            overlay.leftOut.push_back(lineNumber(i) + ": " + std::to_string(cells.size()) + " cells where " +
-                                      std::to_string(columns.size()) + " were expected");
-            continue;
-        }
-        const auto found = position.find(cells[0]);
-        if (found == position.end()) {
-            overlay.leftOut.push_back(lineNumber(i) + ": id \"" + cells[0] + "\" is not in the table");
-            continue;
-        }
-        byRow[found->second].push_back(candidates.size());
-        candidates.push_back({i, found->second, std::move(cells)});
-    }
-
-    // A line is in its place when it stands where a save writes it, or the line
-    // before or after it holds the id next to its own.
-    auto inPlace = [&](const Candidate& c) {
-        if (c.line == c.row + 1) return true;
-        const bool before = c.row == 0 ? c.line == header + 1
-                                       : c.line > 0 && c.line - 1 != header && idOf(lines[c.line - 1]) == idAt(c.row - 1);
-        const bool after = c.row + 1 < resourceRows.size() && c.line + 1 < lines.size() && c.line + 1 != header &&
-                           idOf(lines[c.line + 1]) == idAt(c.row + 1);
-        return before || after;
-    };
-    std::unordered_map<size_t, size_t> chosen;
-    for (const auto& [row, rivals] : byRow) {
-        size_t pick = rivals.front();
-        const bool differ = std::any_of(rivals.begin(), rivals.end(),
-                                        [&](size_t r) { return candidates[r].cells != candidates[pick].cells; });
-        if (differ) {
-            const auto placed = std::find_if(rivals.begin(), rivals.end(), [&](size_t r) { return inPlace(candidates[r]); });
-            if (placed != rivals.end()) pick = *placed;
-        }
-        chosen[row] = pick;
-    }
+    const std::vector<Candidate> candidates = candidatesOf(text, header, pack, overlay.leftOut);
+    const std::vector<size_t> taken = choiceOf(candidates, text, header, pack);
     for (size_t k = 0; k < candidates.size(); ++k) {
         const Candidate& c = candidates[k];
-        const Candidate& taken = candidates[chosen[c.row]];
-        if (&taken != &c) {
-            if (taken.cells != c.cells)
+        if (taken[k] != k) {
+            const Candidate& winner = candidates[taken[k]];
+            if (winner.cells != c.cells)
                 overlay.leftOut.push_back(lineNumber(c.line) + ": id " + c.cells[0] + " again, " +
-                                          lineNumber(taken.line) + " taken");
+                                          lineNumber(winner.line) + " taken");
             continue;
         }
-        Row& row = overlay.rows[c.row];
-        for (size_t j = 1; j < c.cells.size(); ++j) {
-            const size_t column = columns[j];
-            const std::string& cell = c.cells[j];
-            const char* fault = !isText(cell)                                     ? "is not text"
-                                : flags[column] && cell != "0" && cell != "1" ? "is not 0 or 1"
-                                                                                  : nullptr;
-            if (fault) {
-                overlay.leftOut.push_back(lineNumber(c.line) + ": \"" + keys[column] + "\" of " + c.cells[0] + " " + fault);
-                continue;
-            }
-            if (!progress[column]) continue;
-            if (row.size() <= column) row.resize(column + 1);
-            row[column] = cell;
-        }
+        layRow(c, header, pack, overlay.rows[c.row], overlay.leftOut);
         overlay.parsed = true;
     }
     return overlay;
@@ -302,6 +369,7 @@ std::vector<std::string> CsvData::readData(const std::string& fileName) {
     const engine::FileUtils::SavedLines saved = files->readSavedLines(
         savedPath, std::max(SAVED_SIZE_FACTOR * longestLine, SAVED_LINE_FLOOR),
         std::max(SAVED_SIZE_FACTOR * resourceText.size(), SAVED_SIZE_FLOOR), SAVED_READ_LIMIT);
+    _readWithoutSavedCopy = saved.outcome == Read::MISSING;
 
     if (saved.outcome == Read::UNREADABLE) {
         engine::log("%s: the saved copy cannot be read (%s)", fileName.c_str(), saved.reason.c_str());
@@ -352,7 +420,14 @@ void CsvData::setCsvData(const std::vector<std::string>& lines) {
     if (lines.empty()) return;
     _keys = subCsvLine(lines.front());
     for (size_t i = 1; i < lines.size(); ++i) _rows.push_back(subCsvLine(lines[i]));
+    indexRows();
     changed();
+}
+
+void CsvData::indexRows() {
+    _rowOfId.clear();
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (!_rows[i].empty()) _rowOfId.emplace(_rows[i][0], i);
 }
 
 int CsvData::getCount() const { return static_cast<int>(_rows.size()); }
@@ -360,10 +435,8 @@ int CsvData::getCount() const { return static_cast<int>(_rows.size()); }
 CsvData::Row CsvData::getKeys() const { return _keys; }
 
 int CsvData::getIndexByID(const std::string& id) const {
-    for (size_t i = 0; i < _rows.size(); ++i) {
-        if (!_rows[i].empty() && _rows[i][0] == id) return static_cast<int>(i);
-    }
-    return -1;
+    const auto found = _rowOfId.find(id);
+    return found == _rowOfId.end() ? -1 : static_cast<int>(found->second);
 }
 
 int CsvData::checkColumnNumber(const std::string& key) const {
@@ -476,11 +549,14 @@ void CsvData::setValue(const std::string& id, const std::string& key, const std:
     int index = getIndexByID(id);
     if (index < 0) ENGINE_ASSERT(false, "not found ID =" + id);
     if (column < 0 || index < 0) return;
-    Row row = _rows[static_cast<size_t>(index)];
+    const size_t at = static_cast<size_t>(column);
+    const Row& current = _rows[static_cast<size_t>(index)];
+    if (at < current.size() && current[at] == text) return;
+    Row row = current;
     // A short row grows to reach the column, so the write is never lost.
-    if (row.size() <= static_cast<size_t>(column)) row.resize(static_cast<size_t>(column) + 1);
-    row[static_cast<size_t>(column)] = text;
-    setValue(id, row);
+    if (row.size() <= at) row.resize(at + 1);
+    row[at] = text;
+    replaceRow(static_cast<size_t>(index), std::move(row));
 }
 
 void CsvData::setValue(const std::string& id, const std::string& key, int number) {
@@ -490,12 +566,19 @@ void CsvData::setValue(const std::string& id, const std::string& key, int number
 void CsvData::setValue(const std::string& id, const Row& row) {
     int index = getIndexByID(id);
     if (index < 0 || _rows[static_cast<size_t>(index)] == row) return;
-    _rows[static_cast<size_t>(index)] = row;
+    replaceRow(static_cast<size_t>(index), row);
+}
+
+void CsvData::replaceRow(size_t index, Row row) {
+    const bool sameId = !row.empty() && !_rows[index].empty() && row[0] == _rows[index][0];
+    _rows[index] = std::move(row);
+    if (!sameId) indexRows();
     changed();
 }
 
 void CsvData::addValue(const Row& row) {
     _rows.push_back(row);
+    if (!row.empty()) _rowOfId.emplace(row[0], _rows.size() - 1);
     changed();
 }
 
@@ -503,6 +586,7 @@ void CsvData::removeValue(const std::string& id) {
     int index = getIndexByID(id);
     if (index < 0) return;
     _rows.erase(_rows.begin() + index);
+    indexRows();
     changed();
 }
 
@@ -520,12 +604,18 @@ void CsvData::removeValue(const std::string& key, int number) {
 void CsvData::resetValue() {
     if (_rows.empty()) return;
     _rows.clear();
+    _rowOfId.clear();
     changed();
 }
 
 void CsvData::markSynced() {
     _syncedPath = savedPath();
     _synced = engine::FileUtils::getInstance()->getFileStamp(_syncedPath);
+}
+
+bool CsvData::isUnsavedPackCopy() const {
+    return _readWithoutSavedCopy && _unchangedSinceRead &&
+           engine::FileUtils::getInstance()->getFileStamp(savedPath()).empty();
 }
 
 bool CsvData::save() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -92,12 +93,23 @@ public:
     // the previous save whole. Writes nothing (and returns true) while the saved
     // copy in the writable directory holds the table as it is.
     bool save();
+    // No saved copy stood in the writable directory when the table was read, none
+    // stands there now, and the table has not changed since: a save would keep
+    // nothing that the next read does not give anyway.
+    bool isUnsavedPackCopy() const;
 
     const std::string& getFileName() const { return _fileName; }
 
 private:
     std::string savedPath() const;
-    void changed() { _synced = {}; }
+    void changed() {
+        _synced = {};
+        _unchangedSinceRead = false;
+    }
+    // After the rows were read, or a row removed or given another id.
+    void indexRows();
+    // The row at the index becomes another, which may hold another id.
+    void replaceRow(size_t index, Row row);
     // The saved copy holds the table as it is now.
     void markSynced();
     // Moves the saved copy out of the way; false (and the table will not save) when it stays.
@@ -110,6 +122,8 @@ private:
     std::vector<std::string> _lines;
     Row _keys;
     std::vector<Row> _rows;
+    // The first row of each id, so that a lookup by id costs no scan of the rows.
+    std::unordered_map<std::string, size_t> _rowOfId;
     // The saved copy as read, until init() has compared it with the table.
     std::string _savedText;
     // The saved copy known to hold the table as it is in memory: its path and the
@@ -118,5 +132,7 @@ private:
     engine::FileUtils::FileStamp _synced;
     // A saved copy that could not be read nor moved aside: never written over.
     bool _savedCopyInTheWay = false;
+    bool _readWithoutSavedCopy = false;
+    bool _unchangedSinceRead = false;
     std::optional<int> _lostSavedCopy;
 };

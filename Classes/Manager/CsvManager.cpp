@@ -81,7 +81,8 @@ bool CsvManager::setValue(const std::string& fileName, const std::string& id, co
 
 void CsvManager::saveAll() {
     engine::SaveQueue::request(this, [this] {
-        for (auto& entry : _tables) saveTable(entry.second);
+        for (auto& entry : _tables)
+            if (!entry.second->isUnsavedPackCopy()) saveTable(entry.second);
         engine::Settings::retryUnsaved();
     });
 }

@@ -27,11 +27,13 @@ public:
     bool removeValue(const std::string& fileName, const std::string& id);
     bool setValue(const std::string& fileName, const std::string& id, const std::string& key,
                   const std::string& value);
-    // Every table requested so far that changed since it was last written; a failed
-    // file is logged by the table and the rest go on. The player is told once per
-    // process life that progress cannot be saved. Within a frame, a touch or an
-    // application callback the tables are written once, when it ends. Settings that
-    // a failed write left unsaved are written again with them.
+    // Every table requested so far that changed since it was last written; a table
+    // still as read from the pack with no saved copy (a fresh install's) holds
+    // nothing of the player's and is not written. A failed file is logged by the
+    // table and the rest go on. The player is told once per process life that
+    // progress cannot be saved. Within a frame, a touch or an application callback
+    // the tables are written once, when it ends. Settings that a failed write left
+    // unsaved are written again with them.
     void saveAll();
 
     // For tests only: drops the instance and its tables, so the next getInstance()

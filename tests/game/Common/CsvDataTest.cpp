@@ -151,6 +151,57 @@ TEST_F(CsvDataTest, LookupsByIdAndKey) {
     EXPECT_EQ(table->convertNestDataToString({"a", "", "b"}), "a||b");
 }
 
+// Each id answers with the first row holding it, whatever way the rows came or
+// changed; an id no row holds answers as a missing row, logged.
+TEST_F(CsvDataTest, LookupsByIdFollowEveryChangeOfTheRows) {
+    writeResource("T.csv", "id,isGet,text\n1,0,a\n2,0,b\n3,0,c");
+    writeFile(saveDir.file("T.csv"), "id,isGet,text\n3,1,z\n1,1,x");
+    Table table = load("T.csv");
+    using Found = std::map<std::string, int>;  // id -> row, -1 for none
+    const auto expectRows = [&](const Found& rows, const char* after) {
+        for (const auto& [id, row] : rows) {
+            engine::LogCapture log;
+            EXPECT_EQ(table->getIndexByID(id), row) << after << ": id " << id;
+            EXPECT_EQ(table->getValue(id, "id"), row < 0 ? "" : id) << after << ": id " << id;
+            EXPECT_EQ(log.contains("該当のIDが存在しません\ngetByID:" + id + "file :T.csv"), row < 0) << after << ": id " << id;
+        }
+    };
+    // The saved copy's rows, reordered and one short, take the pack's places.
+    expectRows({{"1", 0}, {"2", 1}, {"3", 2}, {"4", -1}}, "read and laid over");
+    EXPECT_EQ(table->getValues("isGet"), (Row{"1", "0", "1"}));
+
+    table->setValue("2", "isGet", "1");
+    expectRows({{"1", 0}, {"2", 1}, {"3", 2}}, "a cell set");
+    EXPECT_EQ(table->getValue("2", "isGet"), "1");
+
+    table->setValue("2", "id", "4");
+    expectRows({{"2", -1}, {"4", 1}}, "a row given another id");
+    table->setValue("4", Row{"2", "1", "b"});
+    expectRows({{"2", 1}, {"4", -1}}, "a row set whole with another id");
+
+    table->addValue({"5", "0", "e"});
+    table->addValue({"1", "0", "again"});
+    expectRows({{"1", 0}, {"5", 3}}, "rows added, one with an id already there");
+    EXPECT_EQ(table->getValue("1", "text"), "a");
+
+    table->removeValue("1");
+    expectRows({{"1", 3}, {"2", 0}, {"3", 1}, {"5", 2}}, "a row removed");
+    EXPECT_EQ(table->getValue("1", "text"), "again");
+
+    table->removeValue("isGet", "1");
+    expectRows({{"1", 1}, {"2", -1}, {"3", -1}, {"5", 0}}, "rows removed by a cell");
+
+    engine::LogCapture log;
+    table->setValue("3", "isGet", "1");
+    EXPECT_TRUE(log.contains("not found ID =3"));
+    EXPECT_EQ(table->getValues("id"), (Row{"5", "1"}));
+
+    table->resetValue();
+    expectRows({{"1", -1}, {"5", -1}}, "every row removed");
+    table->addValue({"7", "1", "g"});
+    expectRows({{"7", 0}}, "a row added to an empty table");
+}
+
 TEST_F(CsvDataTest, ChangesThatFindNoRowOrKeyChangeNothing) {
     writeResource("T.csv", "id,v\n1,a\n2,b");
     Table table = load("T.csv");

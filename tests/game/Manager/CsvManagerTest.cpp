@@ -52,6 +52,7 @@ TEST_F(CsvManagerTest, HintTableFollowsTheDeviceLanguage) {
         CsvData* hints = tables()->getCsvData("Hint.csv");
         EXPECT_EQ(tables()->getCsvData(c.written), hints);
         EXPECT_EQ(hints->getFileName(), c.written);
+        hints->setValue("3001", "isOpen", "1");
         tables()->saveAll();
         EXPECT_TRUE(exists(saveDir.file(c.written)));
         EXPECT_FALSE(exists(saveDir.file(c.untouched)));
@@ -81,7 +82,7 @@ TEST_F(CsvManagerTest, AFrameWritesEachChangedTableOnceAndUnchangedOnesNot) {
     tables()->getCsvData("Condition.csv");
     uint64_t start = writes();
     tables()->saveAll();
-    EXPECT_EQ(writes(), start + 2) << "the pack's copies are not saved copies yet";
+    EXPECT_EQ(writes(), start) << "the pack's copies, unchanged, hold nothing to keep";
 
     start = writes();
     {
@@ -113,6 +114,44 @@ TEST_F(CsvManagerTest, AFrameWritesEachChangedTableOnceAndUnchangedOnesNot) {
     tables()->saveAll();
     EXPECT_EQ(writes(), 1u);
     EXPECT_EQ(saved("Item.csv").substr(0, 23), "id,isGet,isUse\n1001,1,0");
+}
+
+// A table still as the pack has it, with no saved copy, holds nothing of the
+// player's: a fresh install's save rounds write no table until progress is made.
+// A table once saved is written at each change, back to the pack's values too, as
+// when a new game starts over a played save.
+TEST_F(CsvManagerTest, AFreshInstallWritesNoTableTillProgressIsMadeAndANewGameOverAPlayedSaveWrites) {
+    auto writes = [] { return engine::FileUtils::getInstance()->getCounters().writes; };
+    const std::string pack = std::string(ESCAPE_RESOURCE_ROOT) + "/res/CsvData/";
+    const char* names[] = {"Item.csv", "Condition.csv", "Hint.csv"};
+    // As the play screen's first build does: the tables read, a save round in its frame.
+    for (const char* name : names) tables()->getCsvData(name);
+    {
+        engine::SaveQueue::Batch frame;
+        tables()->saveAll();
+    }
+    tables()->getCsvData("Item.csv")->setValue("1001", "isGet", "0");  // the value it holds: no progress
+    tables()->saveAll();
+    EXPECT_EQ(writes(), 0u);
+    for (const char* name : names) EXPECT_FALSE(exists(saveDir.file(name))) << name;
+
+    tables()->getCsvData("Condition.csv")->setValue("2001", "isComplate", "1");
+    tables()->saveAll();
+    EXPECT_EQ(writes(), 1u);
+    EXPECT_EQ(saved("Condition.csv").substr(0, 26), "id,isComplate\n2001,1\n2002,");
+    // A new game in the same life writes the played table back to the pack's values.
+    ProgressManager::getInstance()->resetAllData();
+    EXPECT_EQ(saved("Condition.csv"), readFile(pack + "Condition.csv"));
+    EXPECT_FALSE(exists(saveDir.file("Item.csv")));
+    EXPECT_FALSE(exists(saveDir.file("Hint.csv")));
+
+    // A new game in a later life, over a played save.
+    writeFile(saveDir.file("Item.csv"), "id,isGet,isUse\n1001,1,1\n1002,1,0");
+    restart();
+    ASSERT_EQ(tables()->getCsvData("Item.csv")->getValue("1001", "isUse"), "1");
+    ProgressManager::getInstance()->resetAllData();
+    EXPECT_EQ(saved("Item.csv"), readFile(pack + "Item.csv"));
+    EXPECT_FALSE(exists(saveDir.file("Hint.csv")));
 }
 
 TEST_F(CsvManagerTest, ForwardedChangesAndAFailedSave) {

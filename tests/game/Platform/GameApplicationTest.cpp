@@ -118,6 +118,7 @@ TEST_F(GameApplicationTest, LaunchKeepsTheViewThePlatformGave) {
 TEST_F(GameApplicationTest, BackgroundSavesTheTablesStopsTheLoopAndPausesTheMusicAndForegroundResumesOnlyThePlayScreen) {
     launch();
     ProgressManager::getInstance();  // the screens have read the tables by now
+    ProgressManager::getInstance()->getCondition(2001)->complate();  // progress to keep, in memory only
     SoundManager::getInstance()->play(SoundManager::fileName::BGM_TITLE, SoundManager::BGM_TITLE_VOLUME);
     engine::Application::getInstance()->enterBackground();
     EXPECT_FALSE(director()->isAnimating());

@@ -9,6 +9,7 @@
 
 #include "Common/FrameLayer.h"
 #include "Common/Interface.h"
+#include "Common/Item.h"
 #include "PlayScreenFixture.h"
 #include "Platform/GameApplication.h"
 #include "Scene/TutorialLayer.h"
@@ -401,6 +402,7 @@ TEST_F(GameSceneTest, BackgroundOnThePlayScreenSavesTablesAndCountersAndPausesTh
     ASSERT_TRUE(audio()->isMusicPlaying());
     tap(Vec2(320, 500));
     tap(Vec2(320, 500));
+    Item::createWithId("1001")->obtainItem();  // progress to keep, in memory only
     std::remove((writablePath() + "Item.csv").c_str());
 
     background();
