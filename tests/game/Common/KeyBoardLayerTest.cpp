@@ -94,7 +94,9 @@ TEST_F(KeyBoardLayerTest, ClosingKeepsTheRightCodeAndShortCodesAndWipesAWrongOne
         stepFor(0.15f);
         EXPECT_FALSE(keypad->isVisible());
         EXPECT_EQ(keypad->getKeyPanel()->getPositionY(), 0.0f);
-        stepFor(0.8f);
+        stepFor(0.7f);
+        EXPECT_EQ(keypad->getInputText(), c.afterClose) << "0.95 s after the ok";
+        stepFor(0.1f);
         EXPECT_EQ(keypad->getInputText(), c.aSecondLater);
     }
 }
